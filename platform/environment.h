@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What this process knows of itself and its surroundings.
+namespace platform {
+
+// A variable that is set to the empty text has a value.
+std::optional<std::string> environment_variable(std::string_view name);
+
+// Programs started afterwards do not inherit the variable.
+void remove_environment_variable(std::string_view name);
+
+// The command line's words after the program's own name.
+std::vector<std::string> program_arguments();
+
+std::filesystem::path executable_path();
+
+// The user's language and country, such as "zh_TW"; empty when the system does not tell.
+std::string user_locale_name();
+
+}  // namespace platform
