@@ -16,7 +16,6 @@ Error::Kind kind_of(DWORD code) {
         case ERROR_PATH_NOT_FOUND:
             return Error::Kind::not_found;
         case ERROR_ACCESS_DENIED:
-        case ERROR_ELEVATION_REQUIRED:
         case ERROR_PRIVILEGE_NOT_HELD:
             return Error::Kind::access_denied;
         case ERROR_TIMEOUT:
