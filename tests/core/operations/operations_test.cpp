@@ -3,7 +3,10 @@
 #include "core/operations/operation.h"
 #include "core/operations/powershell.h"
 #include "core/operations/registry_paths.h"
+#include "core/operations/registry_values.h"
+#include "core/operations/tool_failure.h"
 #include "platform/console.h"
+#include "tests/core/setter_cases.h"
 #include "tests/simulated/machine_test.h"
 
 namespace core {
@@ -44,6 +47,28 @@ TEST_F(Operations, AGuidCannotLeadToAnotherKey) {
     }
     EXPECT_TRUE(machine.registry.has_key(tcpip_interface_path(simulated::ETHERNET.guid)));
     EXPECT_TRUE(machine.registry.has_key(netbt_interface_path(simulated::ETHERNET.guid)));
+}
+
+setter_result set_group(bool enable) {
+    return guarded("failed: ", [&] {
+        write_or_delete_values(platform::open_for_writing(AFD_PARAMETERS), enable, {{"Number", 0}, {"Text", "1"}});
+        return "done";
+    });
+}
+
+TEST_F(Operations, AGroupKeepsItsValueTypesAndIsDeletedPastAMissingValue) {
+    using simulated::call, simulated::DELETED;
+    const simulated::SetterCases rows{
+        {call(set_group, true), "done", {{AFD_PARAMETERS, {{"Number", 0}, {"Text", "1"}}}}},
+        {call(set_group, false), "done", {{AFD_PARAMETERS, {{"Number", DELETED}, {"Text", DELETED}}}}},
+    };
+    simulated::check_setter("failed: ", rows);
+}
+
+TEST_F(Operations, AFailedToolsReasonComesFromWhicheverStreamHoldsIt) {
+    EXPECT_EQ(failure_detail({1, "output", "  first\nsecond\n"}, "unknown"), "first\nsecond");
+    EXPECT_EQ(failure_detail({1, "\n \n reason \nUsage: ...\n", "\n"}, "unknown"), "reason");
+    EXPECT_EQ(failure_detail({1, " \n", ""}, "unknown"), "unknown");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "core/operations/registry_values.h"
+
+namespace core {
+
+void write_value(const platform::RegistryKey& key, const NamedValue& value) {
+    std::visit([&](const auto& data) { key.set(value.name, data); }, value.data);
+}
+
+void write_values(const platform::RegistryKey& key, const NamedValues& values) {
+    for (const auto& value : values) {
+        write_value(key, value);
+    }
+}
+
+void write_or_delete_values(const platform::RegistryKey& key, bool write, const NamedValues& values) {
+    if (write) {
+        write_values(key, values);
+        return;
+    }
+    for (const auto& value : values) {
+        key.remove(value.name);
+    }
+}
+
+}  // namespace core
