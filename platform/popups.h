@@ -14,7 +14,7 @@ struct Size {
     int height = 0;
 };
 
-// "#rrggbb" or "white". The empty text stands for the default.
+// "#rrggbb" or a name that `parse_colour` knows. The empty text stands for the default.
 using Colour = std::string;
 
 // Shown one below the other.

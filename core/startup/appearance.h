@@ -1,19 +1,13 @@
 #pragma once
 
+#include "platform/forms.h"
+
 // The fonts and colours that the main window and the installer have in common.
 namespace core {
 
-struct UiFont {
-    const char* family;
-    int points;
-};
+inline constexpr platform::forms::Font FONT_UI{"Microsoft JhengHei", 11};
 
-inline constexpr UiFont FONT_UI{"Microsoft JhengHei", 11};
-
-struct ButtonColours {
-    const char* text;
-    const char* background;
-};
+using platform::forms::ButtonColours;
 
 inline constexpr struct {
     ButtonColours OPTIMIZE{"white", "#4571ec"};
@@ -37,5 +31,8 @@ inline constexpr const char* INSTALL_BUTTON_BG = "#3b82f6";
 inline constexpr const char* INSTALL_BUTTON_TEXT = "white";
 inline constexpr const char* INSTALL_ACCENT = "#22c55e";
 inline constexpr const char* INSTALL_CANCEL_BG = "#ef4444";
+
+// The buttons of the popups, in the language in force.
+platform::forms::PopupCaptions popup_captions();
 
 }  // namespace core

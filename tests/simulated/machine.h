@@ -15,6 +15,7 @@
 #include "tests/simulated/journal.h"
 #include "tests/simulated/registry.h"
 #include "tests/simulated/seed.h"
+#include "tests/simulated/user.h"
 
 // The platform layer for native tests: a Windows machine in memory, with its files in a temporary folder.
 namespace simulated {
@@ -89,6 +90,7 @@ public:
     Journal<std::string> printed;
     Journal<Popup> popups;
     bool answers_yes = true;
+    User user;
 
     // The clock moves only when the program sleeps or a test moves it.
     std::atomic<std::chrono::milliseconds::rep> elapsed_ms = 0;
