@@ -14,6 +14,10 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // `std::from_chars` takes a minus sign but neither a plus sign nor white space.
 std::string bare_number(std::string_view text) {
     auto number = trim(text);
@@ -59,6 +63,12 @@ std::string trim(std::string_view text) {
 std::string to_lower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), lower);
+    return result;
+}
+
+std::string to_upper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), upper);
     return result;
 }
 
