@@ -1,6 +1,15 @@
 #include "core/operations/registry_values.h"
 
+#include <stdexcept>
+
 namespace core {
+
+std::uint32_t to_dword(std::int64_t number) {
+    if (!std::in_range<std::uint32_t>(number)) {
+        throw std::out_of_range("數值必須介於 0 與 4294967295 之間。");
+    }
+    return static_cast<std::uint32_t>(number);
+}
 
 void write_value(const platform::RegistryKey& key, const NamedValue& value) {
     std::visit([&](const auto& data) { key.set(value.name, data); }, value.data);
