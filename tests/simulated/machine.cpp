@@ -1,6 +1,7 @@
 #include "tests/simulated/machine.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <utility>
 
 #include "platform/text.h"
@@ -53,6 +54,26 @@ void Machine::note(const RegistryCall& call) {
     registry_calls.add(call);
     if (before_registry_call) {
         before_registry_call(call);
+    }
+}
+
+Tools Machine::tools_now() const {
+    const std::scoped_lock lock(tools_mutex_);
+    return tools;
+}
+
+platform::ToolResult Machine::run_tool(platform::Tool tool, const platform::Arguments& words) {
+    const auto command = std::string(platform::tool_name(tool)) + " " + platform::join(words, " ");
+    commands.add(command);
+    if (const auto intercepted = intercept_tool ? intercept_tool(command) : std::nullopt) {
+        return *intercepted;
+    }
+    try {
+        const std::scoped_lock lock(tools_mutex_);
+        return tools.run(tool, words);
+    } catch (const UnknownCommand& error) {
+        std::cerr << error.what() << ": " << command << '\n';
+        std::abort();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/simulated/journal.h"
 #include "tests/simulated/registry.h"
 #include "tests/simulated/seed.h"
+#include "tests/simulated/tools.h"
 #include "tests/simulated/user.h"
 
 // The platform layer for native tests: a Windows machine in memory, with its files in a temporary folder.
@@ -65,6 +67,12 @@ public:
     std::function<void(const RegistryCall&)> before_registry_call;  // may throw to fail the call
     void note(const RegistryCall& call);
 
+    Tools tools;
+    // A copy of `tools`, for a test that looks while the program's threads run.
+    [[nodiscard]] Tools tools_now() const;
+    // A command that the tools do not know ends the test program, since a setter would swallow an exception.
+    platform::ToolResult run_tool(platform::Tool tool, const platform::Arguments& words);
+
     // Each tool call, as its words joined by blanks.
     Journal<std::string> commands;
     // Asked first about each command: may answer in the tool's place, or throw as if the tool could not start.
@@ -98,6 +106,7 @@ public:
 private:
     void intercept(std::string part, std::function<platform::ToolResult()> outcome);
 
+    mutable std::mutex tools_mutex_;
     Machine* previous_;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "platform/text.h"
 #include "tests/simulated/machine.h"
 
 namespace platform {
@@ -96,10 +95,7 @@ void create_folders(const fs::path& folder) {
 }
 
 ToolResult run_tool(Tool tool, const Arguments& arguments, std::optional<std::chrono::milliseconds> /*timeout*/) {
-    const auto command = std::string(tool_name(tool)) + " " + join(arguments, " ");
-    machine().commands.add(command);
-    const auto intercepted = machine().intercept_tool ? machine().intercept_tool(command) : std::nullopt;
-    return intercepted.value_or(ToolResult());
+    return machine().run_tool(tool, arguments);
 }
 
 void start_program(const fs::path& program, const std::map<std::string, std::string>& variables) {
