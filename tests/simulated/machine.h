@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "tests/simulated/journal.h"
 #include "tests/simulated/registry.h"
+#include "tests/simulated/scheduler.h"
 #include "tests/simulated/seed.h"
 #include "tests/simulated/tools.h"
 #include "tests/simulated/user.h"
@@ -24,6 +25,7 @@ namespace simulated {
 
 inline constexpr const char* ACCESS_DENIED = "Access is denied.";
 inline constexpr const char* NOT_FOUND = "The system cannot find the file specified.";
+inline constexpr const char* NO_SUCH_HOST = "No such host is known.";
 
 platform::Error access_denied_error();
 
@@ -82,6 +84,10 @@ public:
     void fail_to_start(std::string part);
 
     Journal<StartedProgram> started;
+
+    Scheduler scheduler;
+    // The names that resolve, with their IPv4 addresses.
+    std::map<std::string, std::vector<std::string>, CaseBlindLess> hosts{{"localhost", {"127.0.0.1"}}};
 
     std::map<std::string, std::string, CaseBlindLess> environment;
     std::vector<std::string> arguments;

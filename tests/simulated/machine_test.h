@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "core/operations/setter_result.h"
 #include "core/startup/language.h"
 #include "core/startup/start_up.h"
+#include "core/system_tweaks/timer_resolution.h"
 #include "tests/simulated/machine.h"
 
 namespace core {
@@ -26,6 +28,9 @@ struct StartedMachine : Machine {
         core::APP_LANG = core::DEFAULT_LANGUAGE;
         core::start_up();
     }
+
+    // The timer tweak ends with a real program's process, but this one goes on to the next test.
+    ~StartedMachine() { std::ignore = core::set_timer_resolution(false); }
 };
 
 class MachineTest : public testing::Test {
