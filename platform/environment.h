@@ -9,6 +9,10 @@
 // What this process knows of itself and its surroundings.
 namespace platform {
 
+// From now on a DLL named without a folder comes from the system folder, never from beside the program, which may be
+// the download folder. A program calls this before anything else.
+void load_libraries_from_system_folder_only();
+
 // A variable that is set to the empty text has a value.
 std::optional<std::string> environment_variable(std::string_view name);
 

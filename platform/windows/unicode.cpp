@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/windows/win32_error.h"
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,13 @@ std::wstring decode(std::string_view bytes, unsigned code_page) {
 
 std::wstring to_utf16(std::string_view text) {
     return decode(text, CP_UTF8);
+}
+
+std::wstring to_system_name(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) {
+        throw win32_error(ERROR_INVALID_PARAMETER);
+    }
+    return to_utf16(text);
 }
 
 std::string to_utf8(std::wstring_view text) {

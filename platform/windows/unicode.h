@@ -8,6 +8,10 @@ namespace platform {
 
 std::wstring to_utf16(std::string_view text);
 
+// For a name or command line, which the system reads up to the first NUL. Throws `Error` when the text holds one,
+// since what is left would name something else.
+std::wstring to_system_name(std::string_view text);
+
 std::string to_utf8(std::wstring_view text);
 
 // Bytes in one of Windows' code pages, as UTF-8.

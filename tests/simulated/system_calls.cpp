@@ -50,6 +50,8 @@ void print_error_line(std::string_view line) {
     print_line(line);
 }
 
+void load_libraries_from_system_folder_only() {}
+
 std::optional<std::string> environment_variable(std::string_view name) {
     const auto variable = machine().environment.find(std::string(name));
     return variable == machine().environment.end() ? std::nullopt : std::optional(variable->second);
