@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # Installs what the build needs on Debian 12. Sourced by ./dev.
 
+source "$(dirname "${BASH_SOURCE[0]}")/messages.sh"
+
 CACHE=${ZO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentrava-ruzorevir}
 MINGW=x86_64-w64-mingw32
 
@@ -21,25 +23,8 @@ WX_OPTIONS=(
     CFLAGS="-ffunction-sections" CXXFLAGS="-ffunction-sections"
 )
 
-say() { printf '==> %s\n' "$*" >&2; }
-
-fail() {
-    printf 'error: %s\n' "$*" >&2
-    exit 1
-}
-
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
-}
-
-# Runs a command with its output in a log, which is shown only when the command fails.
-logged() {
-    local log=$1
-    shift
-    "$@" >>"$log" 2>&1 || {
-        tail -n 40 "$log" >&2
-        fail "$1 failed; the whole output is in $log"
-    }
 }
 
 install_packages() {

@@ -1,9 +1,10 @@
 #include "platform/files.h"
 
-#include <fmt/core.h>
 #include <windows.h>
 
 #include <array>
+
+#include <fmt/core.h>
 
 #include "platform/windows/unique_handle.h"
 

@@ -1,9 +1,9 @@
 #include "platform/windows/output_pipe.h"
 
-#include <fmt/core.h>
-
 #include <atomic>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "platform/windows/unicode.h"
 
