@@ -1,10 +1,11 @@
 #include "core/adapters/connection_name.h"
 
-#include <exception>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "core/operations/powershell.h"
+#include "core/operations/tool_output.h"
 #include "core/operations/wql.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -13,14 +14,9 @@ namespace core {
 namespace {
 
 // What a tool printed, trimmed; nothing when it failed or could not be started.
-template <typename StartTool>
-std::string run(StartTool start_tool) {
-    try {
-        const platform::ToolResult result = start_tool();
-        return result.succeeded() ? platform::trim(result.out) : "";
-    } catch (const std::exception&) {
-        return "";
-    }
+std::string run(const std::function<platform::ToolResult()>& start_tool) {
+    const auto result = attempt(start_tool);
+    return result.succeeded() ? result.out : "";
 }
 
 std::string without_braces(const std::string& guid) {

@@ -13,6 +13,14 @@ std::string powershell_literal(std::string_view text) {
     return "'" + content + "'";
 }
 
+std::string powershell_double_quoted(std::string_view text) {
+    std::string content(text);
+    for (const std::string special : {"`", "$", "\"", "\u201C", "\u201D", "\u201E"}) {
+        content = platform::replace_all(content, special, "`" + special);
+    }
+    return '"' + content + '"';
+}
+
 platform::ToolResult run_powershell(const std::string& script) {
     return platform::run_tool(platform::Tool::powershell, {"-NoProfile", "-Command", script});
 }

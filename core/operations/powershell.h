@@ -7,8 +7,11 @@
 
 namespace core {
 
-// `text` as a single-quoted PowerShell string, quotes included. Every value that enters a script goes through here.
+// `text` as a single-quoted PowerShell string, quotes included. No value enters a script unquoted.
 std::string powershell_literal(std::string_view text);
+
+// The same as a double-quoted string in which nothing is expanded.
+std::string powershell_double_quoted(std::string_view text);
 
 platform::ToolResult run_powershell(const std::string& script);
 

@@ -126,6 +126,9 @@ struct Tools {
     // Adds a running process, and gives it until the next one is added.
     Process& start_process(const std::string& name);
 
+    // False when no rule has this name.
+    bool remove_firewall_rules(const std::string& name);
+
     // The TCP globals, the dynamic ports and the MTUs in one map, which compares and prints well.
     [[nodiscard]] Settings netsh_settings() const;
 

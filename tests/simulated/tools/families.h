@@ -13,7 +13,7 @@ using platform::ToolResult;
 ToolResult arp(const Arguments& arguments);
 ToolResult ipconfig(Tools& tools, const Arguments& arguments);
 ToolResult nbtstat(const Tools& tools, const Arguments& arguments);
-ToolResult netsh(Tools& tools, const Arguments& arguments);
+ToolResult netsh(Tools& tools, Arguments arguments);
 ToolResult ping(const Tools& tools, const Arguments& arguments);
 ToolResult powershell(Tools& tools, const Arguments& arguments);
 ToolResult sc(const Tools& tools, const Arguments& arguments);

@@ -191,38 +191,48 @@ ToolResult delete_arp_cache(Tools& tools, const Arguments& /*words*/) {
     return ok(tools);
 }
 
+ToolResult delete_firewall_rules(Tools& tools, const Arguments& words) {
+    return tools.remove_firewall_rules(value_of("name", words[0]))
+               ? ok(tools)
+               : failure(tools, "No rules match the given criteria.", "沒有符合指定條件的規則。");
+}
+
 struct Command {
     std::string_view name;
     std::size_t word_count;  // after the name
     ToolResult (*run)(Tools&, const Arguments&);
 };
 
-constexpr std::array<Command, 9> COMMANDS{{
-    {"tcp show global", 0, show_globals},
-    {"tcp set global", 1, set_global},
-    {"ipv4 show dynamicport", 1, show_dynamic_ports},
-    {"ipv4 set dynamicport", 3, set_dynamic_ports},
-    {"ipv4 set subinterface", 3, set_mtu},
-    {"set interface", 2, set_interface},
-    {"show interface", 1, show_interface},
-    {"ip show config", 1, show_config},
-    {"ip delete arpcache", 0, delete_arp_cache},
+constexpr std::array<Command, 10> COMMANDS{{
+    {"interface tcp show global", 0, show_globals},
+    {"interface tcp set global", 1, set_global},
+    {"interface ipv4 show dynamicport", 1, show_dynamic_ports},
+    {"interface ipv4 set dynamicport", 3, set_dynamic_ports},
+    {"interface ipv4 set subinterface", 3, set_mtu},
+    {"interface set interface", 2, set_interface},
+    {"interface show interface", 1, show_interface},
+    {"interface ip show config", 1, show_config},
+    {"interface ip delete arpcache", 0, delete_arp_cache},
+    {"advfirewall firewall delete rule", 1, delete_firewall_rules},
 }};
 
 }  // namespace
 
-ToolResult netsh(Tools& tools, const Arguments& arguments) {
+ToolResult netsh(Tools& tools, Arguments arguments) {
+    if (!arguments.empty() && arguments[0] == "int") {
+        arguments[0] = "interface";
+    }
     for (const auto& command : COMMANDS) {
         const auto name = platform::split_words(command.name);
-        if (arguments.size() != 1 + name.size() + command.word_count || !is_among(arguments[0], "int interface") ||
-            !std::equal(name.begin(), name.end(), arguments.begin() + 1)) {
+        if (arguments.size() != name.size() + command.word_count ||
+            !std::equal(name.begin(), name.end(), arguments.begin())) {
             continue;
         }
         if (tools.netsh_needs_elevation && !is_among("show", command.name)) {
             return failure(tools, "The requested operation requires elevation (Run as administrator).",
                            "要求的作業需要提高的權限 (以系統管理員身分執行)。");
         }
-        return command.run(tools, {arguments.begin() + 1 + std::ssize(name), arguments.end()});
+        return command.run(tools, {arguments.begin() + std::ssize(name), arguments.end()});
     }
     throw UnknownCommand();
 }

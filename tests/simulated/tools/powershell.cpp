@@ -97,7 +97,7 @@ ToolResult add_firewall_rule(Tools& tools, const Values& values) {
 }
 
 ToolResult remove_firewall_rules(Tools& tools, const Values& values) {
-    return silently(std::erase_if(tools.firewall_rules, [&](const auto& rule) { return rule.name == values[0]; }) > 0);
+    return silently(tools.remove_firewall_rules(values[0]));
 }
 
 bool is_named(const Process& process, const Values& names) {

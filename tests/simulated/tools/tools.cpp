@@ -29,6 +29,10 @@ Process& Tools::start_process(const std::string& name) {
     return processes.emplace_back(Process{id, name, R"(C:\Program Files\Java\bin\)" + name + ".exe"});
 }
 
+bool Tools::remove_firewall_rules(const std::string& name) {
+    return std::erase_if(firewall_rules, [&](const auto& rule) { return rule.name == name; }) > 0;
+}
+
 Settings Tools::netsh_settings() const {
     auto settings = tcp_globals;
     for (const auto& [protocol, range] : dynamic_ports) {

@@ -1,0 +1,21 @@
+#include "core/operations/tool_output.h"
+
+#include <exception>
+
+#include "platform/text.h"
+
+namespace core {
+
+platform::ToolResult trimmed(const platform::ToolResult& result) {
+    return {result.exit_code, platform::trim(result.out), platform::trim(result.err)};
+}
+
+platform::ToolResult attempt(const std::function<platform::ToolResult()>& run) {
+    try {
+        return trimmed(run());
+    } catch (const std::exception& error) {
+        return {-1, "", error.what()};
+    }
+}
+
+}  // namespace core

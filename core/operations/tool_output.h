@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/process.h"
+
+namespace core {
+
+// Without the white space around its two texts.
+platform::ToolResult trimmed(const platform::ToolResult& result);
+
+// Runs a tool and gives its trimmed result. Any error becomes the exit status -1, with its text as standard error.
+platform::ToolResult attempt(const std::function<platform::ToolResult()>& run);
+
+}  // namespace core
