@@ -65,8 +65,8 @@ make_template() (
     sandbox_enter "$template"
     mkdir "$WINEPREFIX"
     unset DISPLAY
-    trap sandbox_stop EXIT
-    boot_template >"$template/boot.log" 9>&-
+    trap 'sandbox_stop; [[ -f $SANDBOX/stamp ]] || cat "$SANDBOX/boot.log" >&2' EXIT
+    (boot_template) &>"$template/boot.log" 9>&-
     echo "$stamp" >"$template/stamp"
 )
 

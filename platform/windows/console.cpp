@@ -19,15 +19,19 @@ bool is_open(HANDLE stream) {
     return stream != nullptr && stream != INVALID_HANDLE_VALUE && GetFileType(stream) != FILE_TYPE_UNKNOWN;
 }
 
+// Attaching fails both when there is no console and when this process has one already; only opening it tells which.
+HANDLE open_console() {
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
 // A windowed program starts with redirected streams only; the rest it borrows from the console that started it.
 Streams find_streams() {
     const Streams given{GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE)};
     const bool has_out = is_open(given.out);
     const bool has_err = is_open(given.err);
-    const bool attached = !(has_out && has_err) && AttachConsole(ATTACH_PARENT_PROCESS) != FALSE;
-    auto* const console = attached ? CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr)
-                                   : INVALID_HANDLE_VALUE;
+    auto* const console = has_out && has_err ? INVALID_HANDLE_VALUE : open_console();
     return {has_out ? given.out : console, has_err ? given.err : console};
 }
 

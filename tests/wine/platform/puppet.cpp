@@ -47,8 +47,18 @@ void leave_heir() {
     }
 }
 
+// Windows starts a windowed program like this; Wine hands it its parent's console.
+void drop_streams() {
+    FreeConsole();
+    SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+    SetStdHandle(STD_ERROR_HANDLE, nullptr);
+}
+
 int act(const std::string& verb, const Arguments& rest) {
     if (verb == "echo") {
+        print_line(join(rest, "|"));
+    } else if (verb == "echo-without-streams") {
+        drop_streams();
         print_line(join(rest, "|"));
     } else if (verb == "identify") {
         print_line(to_text(executable_path()));

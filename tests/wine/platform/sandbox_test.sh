@@ -15,10 +15,6 @@ for tool in "${STAND_INS[@]}"; do
     assert tool_was_run "$(basename "$tool" .exe) probe"
 done
 
-start_program printer puppet.exe echo 你好
-wait_for_exit printer
-assert_equal "$(output_of printer)" 你好
-
 start_program question puppet.exe ask 問題 '要套用設定嗎？Apply?'
 window=$(wait_for_window '^問題$')
 press_keys "$window" Tab
