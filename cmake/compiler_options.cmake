@@ -10,6 +10,7 @@ endif()
 
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN WINVER=0x0A00 _WIN32_WINNT=0x0A00)
+    add_compile_definitions(BOOST_SYSTEM_USE_UTF8)
     add_link_options(-static -Wl,--gc-sections,--dynamicbase,--nxcompat,--high-entropy-va)
 endif()
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/network.h"
 #include "platform/popups.h"
 #include "platform/process.h"
 #include "tests/simulated/journal.h"
@@ -88,6 +89,10 @@ public:
     Scheduler scheduler;
     // The names that resolve, with their IPv4 addresses.
     std::map<std::string, std::vector<std::string>, CaseBlindLess> hosts{{"localhost", {"127.0.0.1"}}};
+    std::map<std::string, std::vector<platform::SrvRecord>, CaseBlindLess> srv_records;
+    bool has_tcp = true;
+    // Gives the size of a URL's body, on any thread. Without it every download fails.
+    std::function<std::uint64_t(const std::string& url)> serve_download;
 
     std::map<std::string, std::string, CaseBlindLess> environment;
     std::vector<std::string> arguments;
