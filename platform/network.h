@@ -44,7 +44,7 @@ struct SrvRecord {
 std::vector<SrvRecord> find_srv_records(const std::string& name);
 
 // Fetches an http or https URL and gives the size of its body, which is not kept. `timeout` bounds each wait, not the
-// whole transfer. An untrusted certificate, a status other than 2xx and a body that ends early are errors.
+// whole transfer. An untrusted certificate, a status other than 2xx and a body below its length are errors.
 std::uint64_t download(const std::string& url, std::string_view user_agent, std::chrono::milliseconds timeout);
 
 }  // namespace platform

@@ -20,6 +20,7 @@ Error::Kind kind_of(DWORD code) {
             return Error::Kind::access_denied;
         case ERROR_TIMEOUT:
         case WAIT_TIMEOUT:
+        case WSAETIMEDOUT:
             return Error::Kind::timed_out;
         default:
             return Error::Kind::other;
