@@ -18,10 +18,6 @@ namespace {
 
 using platform::RegistryKey;
 
-std::string program_file_name(const std::string& app_name) {
-    return app_name.ends_with(".exe") ? app_name : app_name + ".exe";
-}
-
 // Gives the policy's line of the report.
 std::string replace_destination_policy(const std::string& host, const std::string& address, int dscp_value) {
     const auto name = platform::replace_all("ZO_DSCP_" + host + "_" + address, ":", "_");
@@ -36,6 +32,10 @@ std::string replace_destination_policy(const std::string& host, const std::strin
 }
 
 }  // namespace
+
+std::string program_file_name(const std::string& app_name) {
+    return app_name.ends_with(".exe") ? app_name : app_name + ".exe";
+}
 
 std::string qos_policy_path(const std::string& app_name) {
     using namespace std::string_view_literals;

@@ -16,8 +16,11 @@ inline constexpr std::array<const char*, 2> JAVA_FAMILY{"javaw.exe", "java.exe"}
 inline constexpr std::string_view QOS_NO_NAGLE = "Do not use Nagle";
 inline constexpr std::string_view QOS_DSCP_VALUE = "DSCP Value";
 
-// A program's policy key; ".exe" is added to a name that does not end in it. Throws `std::invalid_argument` for a name
-// with a path or a drive, which would lead to some other key.
+// Adds ".exe" to a name that does not end in it. Letter case counts.
+std::string program_file_name(const std::string& app_name);
+
+// The policy key of a program's file name. Throws `std::invalid_argument` for a name with a path or a drive, which
+// would lead to some other key.
 std::string qos_policy_path(const std::string& app_name);
 
 // Marks a program's packets and turns Nagle's algorithm off for it, or deletes its policy.

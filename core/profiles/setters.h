@@ -1,0 +1,21 @@
+#pragma once
+
+// Every setter that a list of operations may name.
+#include "core/adapters/adapter_commands.h"
+#include "core/adapters/driver_properties.h"
+#include "core/netsh/dynamic_ports.h"
+#include "core/netsh/optional_settings.h"
+#include "core/netsh/tcp_switches.h"
+#include "core/profiles/composite_profiles.h"
+#include "core/system_tweaks/afd_buffering.h"
+#include "core/system_tweaks/game_process.h"
+#include "core/system_tweaks/multimedia_scheduler.h"
+#include "core/system_tweaks/qos.h"
+#include "core/system_tweaks/services.h"
+#include "core/system_tweaks/timer_resolution.h"
+#include "core/tcpip/dns_cache.h"
+#include "core/tcpip/global_numbers.h"
+#include "core/tcpip/global_switches.h"
+#include "core/tcpip/per_interface.h"
+#include "core/tcpip/presets.h"
+#include "core/tcpip/winsock_buffers.h"
