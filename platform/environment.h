@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ void remove_environment_variable(std::string_view name);
 std::vector<std::string> program_arguments();
 
 std::filesystem::path executable_path();
+
+// True when the executable is the desktop program's own file, with its resources inside, and no other host of its code.
+bool is_packaged_run();
+
+std::uint32_t process_id();
 
 // The user's language and country, such as "zh_TW"; empty when the system does not tell.
 std::string user_locale_name();

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
-// What `std::filesystem` leaves out. Failures throw `Error`.
+// What `std::filesystem` leaves out or, with this compiler on Windows, gets wrong. Failures throw `Error`.
 namespace platform {
 
 // Between UTF-8 and the system's own spelling of a path, whatever the code page.
@@ -31,5 +32,20 @@ void write_file(const std::filesystem::path& file, std::string_view content);
 
 // Creates the folder and those above it. One that exists is no error.
 void create_folders(const std::filesystem::path& folder);
+
+// Copies the content, the time stamps and the attributes. Replaces `target` in one step, as `write_file` does.
+void copy_over(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Whether two paths, however spelled, lead to one file or folder. False when either leads nowhere.
+bool is_same_entry(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A folder that is no link or junction to another.
+bool is_plain_folder(const std::filesystem::path& path);
+
+// The full paths of what lies directly in the folder.
+std::vector<std::filesystem::path> list_folder(const std::filesystem::path& folder);
+
+// Deletes a file, an empty folder, or a link without what it leads to. One that is missing is no error.
+void remove_entry(const std::filesystem::path& path);
 
 }  // namespace platform

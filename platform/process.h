@@ -17,6 +17,8 @@ enum class Tool { arp, ipconfig, nbtstat, netsh, ping, powershell, sc, wmic };
 // The first word of the tool's command line.
 std::string_view tool_name(Tool tool);
 
+std::filesystem::path tool_path(Tool tool);
+
 using Arguments = std::vector<std::string>;
 
 struct ToolResult {
@@ -35,8 +37,10 @@ ToolResult run_tool(Tool tool, const Arguments& arguments,
 // Starts a program without arguments and does not wait. It gets this process's environment with `variables` on top.
 void start_program(const std::filesystem::path& program, const std::map<std::string, std::string>& variables);
 
-// Starts a batch file unseen, in a process group of its own, so that it outlives this process.
-void start_detached_batch(const std::filesystem::path& batch_file);
+// Starts a batch file unseen, in a process group of its own, so that it outlives this process. Its
+// environment is made as that of `start_program`.
+void start_detached_batch(const std::filesystem::path& batch_file,
+                          const std::map<std::string, std::string>& variables = {});
 
 // Opens the Device Manager and does not wait.
 void start_device_manager();

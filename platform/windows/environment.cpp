@@ -64,6 +64,14 @@ std::filesystem::path executable_path() {
     return path;
 }
 
+bool is_packaged_run() {
+    return FindResourceW(nullptr, L"APP_ICON", RT_GROUP_ICON) != nullptr;
+}
+
+std::uint32_t process_id() {
+    return GetCurrentProcessId();
+}
+
 std::string user_locale_name() {
     const auto language = locale_code(LOCALE_SISO639LANGNAME);
     const auto country = locale_code(LOCALE_SISO3166CTRYNAME);

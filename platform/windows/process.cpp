@@ -29,16 +29,6 @@ fs::path system_folder() {
     return folder.data();
 }
 
-fs::path tool_path(Tool tool) {
-    auto folder = system_folder();
-    if (tool == Tool::powershell) {
-        folder /= R"(WindowsPowerShell\v1.0)";
-    } else if (tool == Tool::wmic) {
-        folder /= "wbem";
-    }
-    return folder / (std::string(tool_name(tool)) + ".exe");
-}
-
 struct LessIgnoringCase {
     bool operator()(const std::wstring& a, const std::wstring& b) const {
         return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_LESS_THAN;
@@ -157,6 +147,16 @@ std::string decode_output(const std::string& bytes) {
 
 }  // namespace
 
+fs::path tool_path(Tool tool) {
+    auto folder = system_folder();
+    if (tool == Tool::powershell) {
+        folder /= R"(WindowsPowerShell\v1.0)";
+    } else if (tool == Tool::wmic) {
+        folder /= "wbem";
+    }
+    return folder / (std::string(tool_name(tool)) + ".exe");
+}
+
 ToolResult run_tool(Tool tool, const Arguments& arguments, std::optional<std::chrono::milliseconds> timeout) {
     Arguments words{std::string(tool_name(tool))};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -185,14 +185,16 @@ void start_program(const fs::path& program, const Variables& variables) {
     start({.program = program, .command = command_line({to_text(program)}), .variables = variables});
 }
 
-void start_detached_batch(const fs::path& batch_file) {
+void start_detached_batch(const fs::path& batch_file, const Variables& variables) {
     // The interpreter expands %names% even between quotes, but only once, so the path travels in a variable. It
     // gets a hidden console: without any, each command of the batch would open a visible one. It works in the
     // system folder, where it holds no folder of ours open and finds Windows' own commands first.
+    auto with_path = variables;
+    with_path["ZO_BATCH_FILE"] = to_text(fs::absolute(batch_file));
     start({.program = system_folder() / "cmd.exe",
            .command = R"(cmd /d /v:off /s /c ""%ZO_BATCH_FILE%"")",
            .flags = CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP,
-           .variables = {{"ZO_BATCH_FILE", to_text(fs::absolute(batch_file))}},
+           .variables = std::move(with_path),
            .folder = system_folder()});
 }
 

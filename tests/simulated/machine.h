@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     void fail_to_start(std::string part);
 
     Journal<StartedProgram> started;
+    bool starting_fails = false;
+
+    // These can be neither replaced nor deleted.
+    std::set<std::filesystem::path> files_in_use;
 
     Scheduler scheduler;
     // The names that resolve, with their IPv4 addresses.
@@ -97,6 +102,7 @@ public:
     std::map<std::string, std::string, CaseBlindLess> environment;
     std::vector<std::string> arguments;
     std::filesystem::path executable;
+    bool packaged = true;
     std::string locale = "zh_TW";
 
     int admin = 1;

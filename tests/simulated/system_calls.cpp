@@ -24,6 +24,12 @@ void check(const std::error_code& error) {
     }
 }
 
+void check_not_in_use(const fs::path& file) {
+    if (machine().files_in_use.contains(file)) {
+        throw simulated::access_denied_error();
+    }
+}
+
 }  // namespace
 
 Error not_found_error() {
@@ -69,6 +75,14 @@ fs::path executable_path() {
     return machine().executable;
 }
 
+bool is_packaged_run() {
+    return machine().packaged;
+}
+
+std::uint32_t process_id() {
+    return 4242;
+}
+
 std::string user_locale_name() {
     return machine().locale;
 }
@@ -96,16 +110,52 @@ void create_folders(const fs::path& folder) {
     check(error);
 }
 
+void copy_over(const fs::path& source, const fs::path& target) {
+    check_not_in_use(target);
+    write_file(target, read_file(source));
+}
+
+bool is_same_entry(const fs::path& a, const fs::path& b) {
+    std::error_code ignored;
+    return fs::equivalent(a, b, ignored);
+}
+
+bool is_plain_folder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+std::vector<fs::path> list_folder(const fs::path& folder) {
+    std::error_code error;
+    const fs::directory_iterator entries(folder, error);
+    check(error);
+    return {begin(entries), end(entries)};
+}
+
+void remove_entry(const fs::path& path) {
+    check_not_in_use(path);
+    std::error_code error;
+    fs::remove(path, error);
+    check(error);
+}
+
+fs::path tool_path(Tool tool) {
+    return machine().root / "System32" / (std::string(tool_name(tool)) + ".exe");
+}
+
 ToolResult run_tool(Tool tool, const Arguments& arguments, std::optional<std::chrono::milliseconds> /*timeout*/) {
     return machine().run_tool(tool, arguments);
 }
 
 void start_program(const fs::path& program, const std::map<std::string, std::string>& variables) {
+    if (machine().starting_fails) {
+        throw simulated::access_denied_error();
+    }
     machine().started.add({program, variables});
 }
 
-void start_detached_batch(const fs::path& batch_file) {
-    machine().started.add({batch_file});
+void start_detached_batch(const fs::path& batch_file, const std::map<std::string, std::string>& variables) {
+    start_program(batch_file, variables);
 }
 
 void start_device_manager() {

@@ -149,8 +149,11 @@ ToolResult set_affinity(Tools& tools, const Values& values) {
     return {};
 }
 
-ToolResult stop_processes(Tools& tools, const Values& names) {
-    return silently(std::erase_if(tools.processes, [&](const auto& process) { return is_named(process, names); }) > 0);
+ToolResult stop_other_processes(Tools& tools, const Values& values) {
+    const auto is_other = [&](const Process& process) {
+        return is_named(process, {values[0]}) && process.id != number(values[1]);
+    };
+    return silently(std::erase_if(tools.processes, is_other) > 0);
 }
 
 ToolResult close_connections(Tools& tools, const Values& names) {
@@ -196,7 +199,7 @@ const std::vector<Script> SCRIPTS{
          "; if($p){ $p | ForEach-Object { $_.PriorityClass=$set }; $found += $p.Count } }; Write-Output $found",
      set_priority},
     {"$(Get-Process -Id %w).ProcessorAffinity=%w", set_affinity},
-    {"Get-Process -Name %s" + SILENT + " | Stop-Process -Force", stop_processes},
+    {"Get-Process -Name %s" + SILENT + " | Where-Object { $_.Id -ne %w } | Stop-Process -Force", stop_other_processes},
     {"$hasClose = (Get-Command Close-NetTCPConnection" + SILENT +
          ") -ne $null $closed = 0 if ($hasClose) { "
          "$names=@(%l) foreach($n in $names){ $p=Get-Process -Name $n" +

@@ -48,9 +48,12 @@ ToolResult connection_name(const Tools& tools, const std::string& condition) {
 }
 
 ToolResult call_on_processes(Tools& tools, const std::string& condition, const Arguments& call) {
-    const auto names = wanted_values(condition, "name");
+    const std::string except = " and ProcessId!=";
+    const auto names_end = condition.rfind(except);
+    const int spared = names_end == std::string::npos ? -1 : number(condition.substr(names_end + except.size()));
+    const auto names = wanted_values(condition.substr(0, names_end), "name");
     const auto is_wanted = [&](const Process& process) {
-        return std::ranges::count(names, platform::to_lower(process.name) + ".exe") > 0;
+        return process.id != spared && std::ranges::count(names, platform::to_lower(process.name) + ".exe") > 0;
     };
     const bool found = std::ranges::any_of(tools.processes, is_wanted);
     if (call == Arguments{"call", "terminate"}) {

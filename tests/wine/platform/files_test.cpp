@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/windows/unique_handle.h"
@@ -50,6 +51,52 @@ TEST(Files, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_THROW(write_file(file, "third"), Error);
     EXPECT_EQ(read_file(file), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, ACopyTakesOverTimeAndAttributesAndReplacesWholeOrNotAtAll) {
+    const auto folder = to_path(R"(C:\複製)");
+    const auto source = folder / "source";
+    const auto target = folder / "target";
+    create_folders(folder);
+    write_file(target, "old");
+    write_file(source, "new");
+    fs::last_write_time(source, fs::last_write_time(source) - std::chrono::days(400));
+    ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    auto in_use =
+        own_handle(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_THROW(copy_over(source, target), Error);
+    EXPECT_THROW(remove_entry(target), Error);
+    EXPECT_EQ(read_file(target), "old");
+    in_use.reset();
+
+    copy_over(source, target);
+    copy_over(source, target);  // over a read-only copy
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_TRUE(fs::last_write_time(target) == fs::last_write_time(source));
+    EXPECT_NE(GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_READONLY, 0U);
+    EXPECT_THAT(list_folder(folder), testing::UnorderedElementsAre(source, target));
+}
+
+TEST(Files, EntriesAreComparedAndRemovedOneByOne) {
+    const fs::path folder = R"(C:\Entries)";
+    const auto file = folder / "file";
+    create_folders(folder);
+    write_file(file, "");
+
+    EXPECT_TRUE(is_same_entry(folder, R"(c:/ENTRIES/.\)"));
+    EXPECT_FALSE(is_same_entry(folder, file));
+    EXPECT_FALSE(is_same_entry(folder / "absent", folder / "absent"));
+    EXPECT_TRUE(is_plain_folder(folder));
+    EXPECT_FALSE(is_plain_folder(file));
+    EXPECT_THROW(list_folder({}), Error);
+
+    EXPECT_THROW(remove_entry(folder), Error);
+    for (const auto& path : {file, folder, folder, file}) {
+        remove_entry(path);
+        EXPECT_FALSE(path_exists(path));
+    }
+    EXPECT_FALSE(is_plain_folder(folder));
 }
 
 }  // namespace
