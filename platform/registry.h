@@ -15,7 +15,7 @@ enum class Hive { local_machine, current_user };
 
 enum class Access { read, write, read_write };
 
-// REG_DWORD, REG_SZ, or `std::monostate` for a value of a type that this program has no use for.
+// REG_DWORD or a REG_QWORD that fits one, REG_SZ, or `std::monostate` for a value that this program has no use for.
 using RegistryValue = std::variant<std::monostate, std::uint32_t, std::string>;
 
 class RegistryKey {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/windows/unicode.h"
 #include "platform/windows/unique_handle.h"
@@ -49,6 +50,12 @@ RegistryValue to_value(DWORD type, const std::vector<BYTE>& data) {
     if (std::uint32_t number = 0; type == REG_DWORD && data.size() == sizeof number) {
         std::memcpy(&number, data.data(), sizeof number);
         return number;
+    }
+    if (std::uint64_t number = 0; type == REG_QWORD && data.size() == sizeof number) {
+        std::memcpy(&number, data.data(), sizeof number);
+        if (std::in_range<std::uint32_t>(number)) {
+            return static_cast<std::uint32_t>(number);
+        }
     }
     if (type == REG_SZ) {
         std::wstring text(data.size() / sizeof(wchar_t), L'\0');

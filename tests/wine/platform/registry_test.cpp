@@ -38,8 +38,13 @@ TEST(Registry, OddValuesOfOtherProgramsAreReadSafely) {
         std::string bytes;
         RegistryValue expected;
     } cases[] = {
-        {REG_SZ, "o\0k\0"s, "ok"},           {REG_SZ, "o\0k\0\0\0x\0"s, "ok"},       {REG_SZ, "", ""},
-        {REG_DWORD, "\1", std::monostate()}, {REG_BINARY, "abcd", std::monostate()},
+        {REG_SZ, "o\0k\0"s, "ok"},
+        {REG_SZ, "o\0k\0\0\0x\0"s, "ok"},
+        {REG_SZ, "", ""},
+        {REG_DWORD, "\1", std::monostate()},
+        {REG_BINARY, "abcd", std::monostate()},
+        {REG_QWORD, "\20\0\0\0\0\0\0\0"s, 16U},
+        {REG_QWORD, "\20\0\0\0\1\0\0\0"s, std::monostate()},
     };
     for (const auto& [type, bytes, expected] : cases) {
         HKEY key = nullptr;
