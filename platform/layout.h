@@ -12,9 +12,11 @@
 // A size is a minimum, and a caption is never cut to fit one. The elements of a row that stretch share its free width.
 namespace platform::forms {
 
+// Fonts and button colours are constants: they refer to their texts and do not own them.
 struct Font {
     std::string_view family;
     int points = 0;
+    bool bold = false;
 };
 
 struct ButtonColours {
@@ -35,6 +37,7 @@ struct Text {
     Colour background;
     bool centred = false;
     bool stretches = false;
+    bool wraps = false;  // long lines are broken, to keep the window narrow
 };
 
 struct Button {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/choice.h>
+
+#include "platform/windows/forms/style.h"
+
+namespace platform::forms {
+
+// A themed drop-down list keeps the system's colours unless its owner draws the entries.
+class DropDown : public wxChoice {
+public:
+    DropDown(wxWindow& parent, const ComboBox& element, const Palette& palette);
+
+    [[nodiscard]] wxString chosen() const;
+
+    bool MSWOnDraw(WXDRAWITEMSTRUCT* item) override;
+    WXDWORD MSWGetStyle(long style, WXDWORD* extended) const override;
+
+private:
+    [[nodiscard]] wxSize DoGetBestSize() const override;
+    void fit_entries();
+
+    Size size_;
+    wxString first_shown_;
+};
+
+}  // namespace platform::forms
