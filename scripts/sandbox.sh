@@ -42,6 +42,12 @@ boot_template() {
     wine reg add 'HKCU\Software\Wine\WineDbg' /f /v ShowCrashDialog /t REG_DWORD /d 0
     substitute_font 'Noto Sans CJK TC' 'Microsoft JhengHei'{,' UI'} Helvetica Arial Tahoma 'Segoe UI' 'MS Shell Dlg'{,' 2'}
     substitute_font 'Noto Sans Mono CJK TC' Consolas 'Courier New'
+    # Noto has no ✅ or ❌. What a font lacks, Wine looks for in the fonts that are linked to it.
+    local family
+    for family in 'Noto Sans'{,' Mono'}' CJK TC'; do
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /f /v "$family" \
+            /t REG_MULTI_SZ /d Symbola_hint.ttf,Symbola
+    done
     sandbox_stop
 
     local link

@@ -10,7 +10,7 @@ PACKAGES=(
     g++ make cmake ninja-build ccache clang-format dpkg-dev xz-utils
     libboost1.81-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev googletest
     g++-mingw-w64-x86-64-posix
-    wine wine64 xvfb xauth openbox xdotool fonts-noto-cjk imagemagick curl openssl
+    wine wine64 xvfb xauth openbox xdotool fonts-noto-cjk fonts-symbola imagemagick curl openssl
 )
 
 # Debian strips the bundled image libraries from wxWidgets, and the program needs none of the rest.

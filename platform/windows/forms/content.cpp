@@ -76,6 +76,7 @@ void Content::add_row(wxWindow& panel, wxSizer& column, const Row& row) {
             sizer->AddStretchSpacer();
             continue;
         }
+        made.window->InvalidateBestSize();  // its base class measured it before it was complete
         // The elements of a frame bring their own padding.
         const int padding = std::holds_alternative<Frame>(element) ? 0 : FromDIP(theme_.padding.horizontal);
         const int alignment = made.grows ? static_cast<int>(wxEXPAND) : wxALIGN_CENTRE_VERTICAL;

@@ -9,7 +9,8 @@
 namespace platform::forms {
 namespace {
 
-constexpr int TEXT_INSET = 4;
+constexpr int TEXT_INSET = 4;    // pixels at 100% scaling
+constexpr int FRAME_HEIGHT = 6;  // pixels at any
 
 }  // namespace
 
@@ -38,11 +39,15 @@ WXDWORD DropDown::MSWGetStyle(long style, WXDWORD* extended) const {
     return wxChoice::MSWGetStyle(style, extended) | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 }
 
+int DropDown::entry_height() const {
+    return GetCharHeight() + FromDIP(2);
+}
+
 void DropDown::fit_entries() {
     constexpr WPARAM LIST = 0;
     constexpr auto FIELD = static_cast<WPARAM>(-1);
     for (const auto part : {LIST, FIELD}) {
-        SendMessageW(GetHWND(), CB_SETITEMHEIGHT, part, GetCharHeight() + FromDIP(2));
+        SendMessageW(GetHWND(), CB_SETITEMHEIGHT, part, entry_height());
     }
     InvalidateBestSize();
 }
@@ -53,7 +58,17 @@ wxSize DropDown::DoGetBestSize() const {
         width = std::max(width, GetTextExtent(entry).x);
     }
     const int arrow = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-    return {width + arrow + 4 * FromDIP(TEXT_INSET), GetCharHeight() + FromDIP(8)};
+    return {width + arrow + 4 * FromDIP(TEXT_INSET), entry_height() + FRAME_HEIGHT};
+}
+
+// Given any other height than the best, wxWidgets would resize the field behind `fit_entries`' back.
+void DropDown::DoSetSize(int x, int y, int width, int /*height*/, int flags) {
+    wxChoice::DoSetSize(x, y, width, GetBestSize().y, flags);
+}
+
+bool DropDown::MSWOnMeasure(WXMEASUREITEMSTRUCT* item) {
+    reinterpret_cast<MEASUREITEMSTRUCT*>(item)->itemHeight = static_cast<UINT>(entry_height());
+    return true;
 }
 
 bool DropDown::MSWOnDraw(WXDRAWITEMSTRUCT* item) {

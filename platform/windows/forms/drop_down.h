@@ -14,10 +14,13 @@ public:
     [[nodiscard]] wxString chosen() const;
 
     bool MSWOnDraw(WXDRAWITEMSTRUCT* item) override;
+    bool MSWOnMeasure(WXMEASUREITEMSTRUCT* item) override;
     WXDWORD MSWGetStyle(long style, WXDWORD* extended) const override;
 
 private:
     [[nodiscard]] wxSize DoGetBestSize() const override;
+    void DoSetSize(int x, int y, int width, int height, int flags) override;
+    [[nodiscard]] int entry_height() const;
     void fit_entries();
 
     Size size_;

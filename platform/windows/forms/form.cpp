@@ -81,7 +81,7 @@ void Form::create_frame(const WindowOptions& options, const Theme& theme) {
         // Born on its owner's monitor, it is measured at that monitor's scaling.
         const auto position =
             owner != nullptr ? wxRect(0, 0, 1, 1).CentreIn(owner->GetScreenRect()).GetPosition() : wxDefaultPosition;
-        frame_ = new wxDialog(owner, wxID_ANY, title, position, wxSize(1, 1),
+        frame_ = new wxDialog(owner, wxID_ANY, title, position, wxDefaultSize,
                               style | (owner != nullptr ? 0 : wxDIALOG_NO_PARENT));
         frame_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
             if (event.GetKeyCode() != WXK_ESCAPE) {

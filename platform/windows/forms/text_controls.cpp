@@ -14,6 +14,7 @@ constexpr int WRAP_WIDTH = 520;
 constexpr int TEXT_MARGIN = 4;
 
 constexpr int DEFAULT_FIELD_WIDTH = 20;
+constexpr std::wstring_view CLOSING_MARKS = L"，。、：；！？）」";
 
 // How many characters of `line` go on one row. Chinese has no blanks to break at, and neither may a path.
 std::size_t row_length(const wxDC& dc, const wxString& line, int width) {
@@ -27,7 +28,9 @@ std::size_t row_length(const wxDC& dc, const wxString& line, int width) {
     if (blank != wxString::npos && blank > fitting / 2) {
         return blank + 1;
     }
-    return IS_LOW_SURROGATE(line[fitting].GetValue()) ? fitting + 1 : std::max<std::size_t>(fitting, 1);
+    const wchar_t next = line[fitting];
+    const bool cannot_start_row = IS_LOW_SURROGATE(next) || CLOSING_MARKS.find(next) != std::wstring_view::npos;
+    return cannot_start_row ? fitting + 1 : std::max<std::size_t>(fitting, 1);
 }
 
 wxString wrapped(wxWindow& window, const wxString& text) {
@@ -67,8 +70,8 @@ void Label::set_text(const wxString& text) {
     InvalidateBestSize();
 }
 
-wxSize Label::DoGetBestSize() const {
-    auto size = DoGetBestClientSize();
+wxSize Label::DoGetBestClientSize() const {
+    auto size = wxStaticText::DoGetBestClientSize();
     size.IncTo(text_area(*this, size_));
     return size;
 }
@@ -126,7 +129,7 @@ void EntryList::set_entries(const Texts& entries) {
     }
 }
 
-wxSize EntryList::DoGetBestSize() const {
+wxSize EntryList::DoGetBestClientSize() const {
     return box_around(*this, size_, true);
 }
 

@@ -16,7 +16,7 @@ public:
     void set_text(const wxString& text);
 
 private:
-    [[nodiscard]] wxSize DoGetBestSize() const override;
+    [[nodiscard]] wxSize DoGetBestClientSize() const override;
 
     Size size_;
     bool wraps_;
@@ -48,7 +48,7 @@ public:
     void set_entries(const Texts& entries);
 
 private:
-    [[nodiscard]] wxSize DoGetBestSize() const override;
+    [[nodiscard]] wxSize DoGetBestClientSize() const override;
 
     Size size_;
 };

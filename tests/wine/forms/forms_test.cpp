@@ -182,6 +182,7 @@ TEST_F(FormsTest, ADialogHoldsItsOwnerAndAnswersEnterAndEscape) {
                   {{Input{.key = "-PING-"}}, {Button{.caption = "Go", .is_default = true}}});
     const Seen seen_dialog("Dialog");
     EXPECT_FALSE(IsWindowEnabled(seen.frame));
+    EXPECT_EQ(GetWindowLongPtrW(GetWindow(seen_dialog.frame, GW_CHILD), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
 
     EXPECT_EQ(read_after(dialog, seen_dialog, [&] { seen_dialog.strike(VK_RETURN); }).key, "Go");
     EXPECT_EQ(read_after(dialog, seen_dialog, [&] { seen_dialog.strike(VK_ESCAPE); }).key, WINDOW_CLOSED);
