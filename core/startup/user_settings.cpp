@@ -108,8 +108,17 @@ user_settings _load_user_settings() {
 }
 
 user_settings load_settings_over_defaults() {
-    auto settings = _get_default_settings();
-    settings.update(_load_user_settings());
+    const auto defaults = _get_default_settings();
+    const auto saved = _load_user_settings();
+    auto settings = defaults;
+    for (const auto& [key, value] : saved.items()) {
+        if (defaults.contains(key)) {
+            settings[key] = value;
+        } else {
+            // Spares the search through all that was added before: a front end may store any number of keys.
+            settings.get_ref<Json::object_t&>().emplace_back(key, value);
+        }
+    }
     return settings;
 }
 

@@ -13,7 +13,9 @@
 namespace platform {
 
 int is_user_an_admin() {
-    return IsUserAnAdmin();
+    // A process keeps the rights that it was started with, and the API is asked for them again and again.
+    static const int answer = IsUserAnAdmin();
+    return answer;
 }
 
 void request_elevated_copy() {

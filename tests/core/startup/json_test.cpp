@@ -1,0 +1,19 @@
+#include "core/startup/json.h"
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+TEST(ParseJson, BuildsWhatTheLibraryWould) {
+    for (const auto* text : {
+             R"({"z":1,"a":{"y":[],"b":{}},"z":[null,true,-1,18446744073709551615,2.0,"\u7db2",{"k":[[1]]}],"":0})",
+             R"([["a",1],["b",2]])",
+             "\xEF\xBB\xBF 7 ",
+         }) {
+        EXPECT_EQ(dump_json(parse_json(text)), Json::parse(text).dump());
+    }
+}
+
+}  // namespace
+}  // namespace core
