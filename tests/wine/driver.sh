@@ -130,3 +130,45 @@ screenshot() {
     mkdir -p "$BUILD/screenshots"
     import -silent -window "${2:-root}" "$BUILD/screenshots/$1.png"
 }
+
+# Controls, for a test that has list_controls among its PROGRAMS. A busy window drops clicks and keys, so each of these
+# first waits until the window takes input. KIND is a window class in lower case, such as edit or combobox.
+
+list_controls() { wine "$PROGRAMS/list_controls.exe" "$(xdotool getwindowname "$1")" </dev/null | tr -d '\r'; }
+
+# controls WINDOW: one line for each control, with tabs between its kind, text, tick or position, X and Y.
+controls() { wait_until list_controls "$1"; }
+
+wait_until_ready() { controls "$1" >/dev/null; }
+
+# shows WINDOW TEXT: in any of its controls, with single blanks in place of line breaks.
+shows() { [[ $(controls "$1") == *"$2"* ]]; }
+
+# control WINDOW CAPTION, or control WINDOW KIND NUMBER, counting from 1: the line of that control.
+control() {
+    controls "$1" | WANTED=$2 awk -F '\t' -v number="${3-}" \
+        '!found && (number ? $1 == ENVIRON["WANTED"] && ++seen == number : $2 == ENVIRON["WANTED"]) { print; found = 1 }
+         END { exit !found }'
+}
+
+# has_state STATE WINDOW CONTROL...: 1 for a ticked box, the position of a slider, the index of a drop-down's entry.
+has_state() { [[ $(control "${@:2}" | cut -f 3) == "$1" ]]; }
+
+# click_control WINDOW CONTROL...
+click_control() {
+    local place
+    place=$(wait_until control "$@" | cut -f 4,5)
+    focus_window "$1"
+    xdotool mousemove "${place%$'\t'*}" "${place#*$'\t'}" click 1
+}
+
+# answer TITLE CAPTION [TEXT]: waits for a dialog, which must show TEXT, and ends it with that button.
+answer() {
+    local dialog
+    dialog=$(wait_for_window "$1")
+    assert_contains "$(controls "$dialog")" "${3-}"
+    click_control "$dialog" "$2"
+    wait_until not is_visible "$dialog"
+}
+
+is_visible() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -x "$1" >/dev/null; }

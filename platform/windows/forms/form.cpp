@@ -11,6 +11,7 @@
 #include <wx/settings.h>
 #include <wx/timer.h>
 
+#include "platform/windows/forms/automation.h"
 #include "platform/windows/forms/content.h"
 #include "platform/windows/forms/placement.h"
 
@@ -159,6 +160,7 @@ void Form::close() {
     timer_.reset();
     content_ = nullptr;
     auto* const frame = std::exchange(frame_, nullptr);
+    RemovePropW(frame->GetHWND(), AWAITS_INPUT);
     frame->Hide();
     frame->Destroy();
     deliver();
@@ -195,6 +197,7 @@ std::future<Event> Form::next_event() {
         timer_->Stop();
         changing_ = nullptr;
         show_busy(false);
+        SetPropW(frame_->GetHWND(), AWAITS_INPUT, this);
     }
     deliver();
     return event;
@@ -236,6 +239,7 @@ void Form::deliver() {
     expects_quick_answer_ = std::ranges::none_of(queue_, &Raised::is_command);
     queue_.pop_front();
     if (frame_ != nullptr) {
+        RemovePropW(frame_->GetHWND(), AWAITS_INPUT);
         event.values = content_->values();
         timer_->StartOnce(BUSY_AFTER_MS);
     }
