@@ -23,26 +23,28 @@ namespace fs = std::filesystem;
 
 // A running executable cannot be deleted, and this one runs until the user closes the last popup, so the batch file
 // tries once a second, for an hour at most. It waits with ping, because `timeout` needs a console to read from.
-// The paths come in variables, whose values the interpreter neither decodes by a code page nor expands again.
+// The paths come in variables, so no code page decodes them, and are expanded late, when the line has been parsed.
 constexpr std::string_view DELETE_FILES = R"(@echo off
 echo Uninstalling Zentrava Ruzorevir...
+setlocal EnableDelayedExpansion
 set ZO_TRIES=3600
 :retry
-del /f /q /a "%ZO_PROGRAM%"
-if not exist "%ZO_PROGRAM%" goto deleted
+del /f /q /a "!ZO_PROGRAM!"
+if not exist "!ZO_PROGRAM!" goto deleted
 set /a ZO_TRIES-=1
 if %ZO_TRIES% equ 0 goto done
-"%ZO_PING%" -n 2 127.0.0.1 >nul
+"!ZO_PING!" -n 2 127.0.0.1 >nul
 goto retry
 :deleted
-del /f /q /a "%ZO_MARKER%"
+del /f /q /a "!ZO_MARKER!"
 )";
 
 // Without /s, only an empty folder goes.
-constexpr std::string_view REMOVE_FOLDER = R"(rd "%ZO_FOLDER%"
+constexpr std::string_view REMOVE_FOLDER = R"(rd "!ZO_FOLDER!"
 )";
 
 constexpr std::string_view DELETE_ITSELF = R"(:done
+endlocal
 del "%~f0"
 )";
 

@@ -58,7 +58,7 @@ TEST(Uninstaller, RemovesTheEntriesAndLeavesItsFilesToTheBatchFile) {
     ASSERT_THAT(started, SizeIs(1));
     EXPECT_EQ(started[0].file, machine.script);
     EXPECT_EQ(started[0].variables.at("ZO_PROGRAM"), machine.program);
-    EXPECT_THAT(platform::read_file(machine.script), HasSubstr("\r\nrd \"%ZO_FOLDER%\"\r\n"));
+    EXPECT_THAT(platform::read_file(machine.script), HasSubstr("\r\nrd \"!ZO_FOLDER!\"\r\n"));
 }
 
 TEST(Uninstaller, KeepsAnInstallationFolderThatIsALink) {
@@ -68,7 +68,7 @@ TEST(Uninstaller, KeepsAnInstallationFolderThatIsALink) {
 
     uninstall_application();
 
-    EXPECT_THAT(platform::read_file(machine.script), AllOf(HasSubstr("%ZO_PROGRAM%"), Not(HasSubstr("%ZO_FOLDER%"))));
+    EXPECT_THAT(platform::read_file(machine.script), AllOf(HasSubstr("!ZO_PROGRAM!"), Not(HasSubstr("!ZO_FOLDER!"))));
 }
 
 TEST(Uninstaller, RemovesNoFileFromAFolderThatIsNotTheRegisteredOne) {
