@@ -212,13 +212,15 @@ void run_install_window() {
 }  // namespace
 
 void main_installer() {
-    set_theme({.background = INSTALL_BG, .text_colour = INSTALL_TEXT});
+    Theme theme{.background = INSTALL_BG, .text_colour = INSTALL_TEXT, .button_colours = ORDINARY};
+    set_theme(theme);
     if (is_admin() == 0) {
         offer_elevated_restart();
     } else if (const auto current_language = choose_language()) {
         APP_LANG = *current_language;
         run_install_window();
-        set_theme({.background = INSTALL_BG, .input_background = INSTALL_BG, .text_colour = INSTALL_TEXT});
+        theme.input_background = INSTALL_BG;
+        set_theme(theme);
     }
 }
 
