@@ -24,10 +24,6 @@ std::string without_braces(const std::string& guid) {
     return first == std::string::npos ? "" : guid.substr(first, guid.find_last_not_of("{}") - first + 1);
 }
 
-std::string first_line(std::string_view text) {
-    return platform::trim(text.substr(0, text.find('\n')));
-}
-
 std::optional<std::string> ask_powershell(const std::string& bare_guid) {
     const auto script = "(Get-NetAdapter | Where-Object { $_.InterfaceGuid -eq " + powershell_literal(bare_guid) +
                         " -or $_.InterfaceGuid -eq " + powershell_literal("{" + bare_guid + "}") +

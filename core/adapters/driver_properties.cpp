@@ -109,7 +109,7 @@ setter_result set_nic_flow_control(const std::string& guid, bool disable) {
     const int state = disable ? OFF : RECEIVE_AND_TRANSMIT;
     const DriverTweak tweak{
         .properties = {{"*FlowControl", state}, {"FlowControl", state}, {"FlowControlCap", state}},
-        .done = fmt::format("NIC 流量控制已{}。", disable ? "停用" : "還原"),
+        .done = disable ? "NIC 流量控制已停用。" : "NIC 流量控制已還原。",
         .without_adapter = {true, "未找到流量控制選項，已跳過。"},
         .failure_prefix = "設定流量控制失敗: ",
     };
@@ -125,7 +125,7 @@ setter_result set_nic_advanced_aggressive(const std::string& guid, bool enable) 
                        {"WaitAutoNegComplete", delays},
                        {"SpeedDuplex", AUTO_NEGOTIATION},
                        {"EnableAdaptiveIFS", delays}},
-        .done = fmt::format("NIC 進階極限設定已{}。", enable ? "啟用" : "還原"),
+        .done = enable ? "NIC 進階極限設定已啟用。" : "NIC 進階極限設定已還原。",
         .without_adapter = {true, "未找到 NIC 進階設定，已跳過。"},
         .failure_prefix = "設定 NIC 進階失敗: ",
     };

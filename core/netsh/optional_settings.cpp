@@ -16,12 +16,6 @@ using platform::Tool;
 constexpr std::array PROVIDERS{"ctcp", "cubic", "newreno", "none"};
 constexpr std::array PACING_MODES{"off", "default", "compat", "lowdelay", "internet"};
 
-// Like `guarded`, but an error is a reason to skip.
-template <typename Steps>
-setter_result skipped_on_error(std::string_view skip_prefix, Steps steps) {
-    return {true, guarded(skip_prefix, steps).msg};
-}
-
 // `context` is "interface" or its abbreviation "int". What netsh lists counts whatever its exit status.
 bool is_offered(const char* context, const char* label_pattern) {
     const auto listing = run_tool(Tool::netsh, {context, "tcp", "show", "global"});

@@ -1,6 +1,7 @@
 #include "core/operations/registry_values.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace core {
 
@@ -11,13 +12,9 @@ std::uint32_t to_dword(std::int64_t number) {
     return static_cast<std::uint32_t>(number);
 }
 
-void write_value(const platform::RegistryKey& key, const NamedValue& value) {
-    std::visit([&](const auto& data) { key.set(value.name, data); }, value.data);
-}
-
 void write_values(const platform::RegistryKey& key, const NamedValues& values) {
     for (const auto& value : values) {
-        write_value(key, value);
+        std::visit([&](const auto& data) { key.set(value.name, data); }, value.data);
     }
 }
 

@@ -25,8 +25,6 @@ using NamedValues = std::vector<NamedValue>;
 // Throws for a number that a REG_DWORD cannot hold, rather than wrap it around.
 std::uint32_t to_dword(std::int64_t number);
 
-void write_value(const platform::RegistryKey& key, const NamedValue& value);
-
 // Writes in order. The first refusal throws, and what was written before it stays.
 void write_values(const platform::RegistryKey& key, const NamedValues& values);
 

@@ -30,4 +30,10 @@ setter_result guarded(std::string_view failure_prefix, Steps steps) {
     }
 }
 
+// The same for a setter that never fails: an error is a reason to skip, and only the text tells of it.
+template <typename Steps>
+setter_result skipped_on_error(std::string_view skip_prefix, Steps steps) {
+    return {true, guarded(skip_prefix, steps).msg};
+}
+
 }  // namespace core

@@ -1,15 +1,15 @@
 #include "core/operations/tool_failure.h"
 
-#include "platform/text.h"
+#include "core/operations/tool_output.h"
 
 namespace core {
 
 std::string failure_detail(const platform::ToolResult& result, std::string_view fallback) {
-    if (auto error = platform::trim(result.err); !error.empty()) {
-        return error;
+    const auto said = trimmed(result);
+    if (!said.err.empty()) {
+        return said.err;
     }
-    const auto output = platform::trim(result.out);
-    return output.empty() ? std::string(fallback) : platform::trim(output.substr(0, output.find('\n')));
+    return said.out.empty() ? std::string(fallback) : first_line(said.out);
 }
 
 }  // namespace core

@@ -6,6 +6,10 @@
 
 namespace core {
 
+std::string first_line(std::string_view text) {
+    return platform::trim(text.substr(0, text.find('\n')));
+}
+
 platform::ToolResult trimmed(const platform::ToolResult& result) {
     return {result.exit_code, platform::trim(result.out), platform::trim(result.err)};
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/process.h"
 
 namespace core {
+
+// Without the white space around it; empty when the text begins with a blank line.
+std::string first_line(std::string_view text);
 
 // Without the white space around its two texts.
 platform::ToolResult trimmed(const platform::ToolResult& result);

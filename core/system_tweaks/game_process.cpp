@@ -98,6 +98,7 @@ std::string prioritize_with_first_tool_present(const Names& targets, const std::
     return "系統無 PowerShell/WMIC 或受限制，已跳過進程優先級提升。";
 }
 
+// Unlike `run_powershell`, this lets PowerShell load the user's profile script first.
 platform::ToolResult run_powershell_with_profile(const std::string& script) {
     return platform::run_tool(platform::Tool::powershell, {"-Command", script});
 }
@@ -130,10 +131,9 @@ std::uint64_t affinity_mask(bool upper_half_only) {
 }  // namespace
 
 setter_result boost_process_priority_if_running(const std::string& process_name, const std::string& priority) {
-    auto result = guarded("提升進程優先級已跳過：",
-                          [&] { return prioritize_with_first_tool_present(priority_targets(process_name), priority); });
-    result.success = true;
-    return result;
+    return skipped_on_error("提升進程優先級已跳過：", [&] {
+        return prioritize_with_first_tool_present(priority_targets(process_name), priority);
+    });
 }
 
 setter_result set_process_affinity(const std::string& process_name, const std::string& affinity_type) {

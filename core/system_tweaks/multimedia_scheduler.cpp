@@ -5,8 +5,6 @@
 #include <functional>
 #include <variant>
 
-#include <fmt/format.h>
-
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"
 #include "platform/registry.h"
@@ -44,6 +42,7 @@ bool system_profile_delays_kb() {
 
 bool tcp_delays_kb() {
     const auto tcp = open_for_reading(TCPIP_PARAMETERS);
+    // "InitialRtt" is not the "InitialRto" that this program writes: only a value set by other means passes.
     return tcp.get_dword("TcpDelAckTicks").value_or(0) >= 8 && tcp.get_dword("InitialRtt").value_or(0) >= 12000;
 }
 
@@ -84,7 +83,7 @@ setter_result set_kb_delay_multimedia_profile(bool enable) {
     };
     return guarded("設定遊戲多imedia排程器失敗: ", [&] {
         write_values(RegistryKey::create(GAMES_TASK), values);
-        return fmt::format("遊戲多媒體排程器已設為 {}。", enable ? "KB 延遲模式" : "預設高效能模式");
+        return enable ? "遊戲多媒體排程器已設為 KB 延遲模式。" : "遊戲多媒體排程器已設為 預設高效能模式。";
     });
 }
 

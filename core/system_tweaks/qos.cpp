@@ -9,6 +9,7 @@
 #include "core/operations/powershell.h"
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"
+#include "core/operations/tool_output.h"
 #include "platform/registry.h"
 #include "platform/resolver.h"
 #include "platform/text.h"
@@ -21,14 +22,14 @@ using platform::RegistryKey;
 // Gives the policy's line of the report.
 std::string replace_destination_policy(const std::string& host, const std::string& address, int dscp_value) {
     const auto name = platform::replace_all("ZO_DSCP_" + host + "_" + address, ":", "_");
-    const auto result =
-        run_powershell(fmt::format("$n={};if(Get-NetQosPolicy -Name $n -ErrorAction SilentlyContinue){{"
-                                   "  Remove-NetQosPolicy -Name $n -Confirm:$false -ErrorAction SilentlyContinue}};"
-                                   "New-NetQosPolicy -Name $n -IPDstPrefix {} -DSCPValue {}"
-                                   " -NetworkProfile All -Precedence 127 -ErrorAction SilentlyContinue",
-                                   powershell_literal(name), powershell_literal(address + "/32"), dscp_value));
-    const auto error = platform::trim(result.err);
-    return fmt::format("{} -> rc={} {}", name, result.exit_code, error.empty() ? platform::trim(result.out) : error);
+    const auto script = fmt::format(
+        "$n={};if(Get-NetQosPolicy -Name $n -ErrorAction SilentlyContinue){{"
+        "  Remove-NetQosPolicy -Name $n -Confirm:$false -ErrorAction SilentlyContinue}};"
+        "New-NetQosPolicy -Name $n -IPDstPrefix {} -DSCPValue {}"
+        " -NetworkProfile All -Precedence 127 -ErrorAction SilentlyContinue",
+        powershell_literal(name), powershell_literal(address + "/32"), dscp_value);
+    const auto result = trimmed(run_powershell(script));
+    return fmt::format("{} -> rc={} {}", name, result.exit_code, result.err.empty() ? result.out : result.err);
 }
 
 }  // namespace

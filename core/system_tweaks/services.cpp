@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "platform/registry.h"
 
 namespace core {
@@ -36,17 +34,15 @@ void disable_by_policy(bool disable, std::string_view path, std::string_view nam
 setter_result set_llmnr(bool disable) {
     return guarded("設定 LLMNR 失敗：", [&] {
         disable_by_policy(disable, DNS_CLIENT_POLICY, "EnableMulticast");
-        return fmt::format("LLMNR 已{}。", disable ? "停用" : "還原");
+        return disable ? "LLMNR 已停用。" : "LLMNR 已還原。";
     });
 }
 
 setter_result set_ndu_disabled(bool disable) {
-    auto result = guarded("NDU 設定已跳過：", [&] {
+    return skipped_on_error("NDU 設定已跳過：", [&] {
         open_for_writing(NDU_SERVICE).set("Start", disable ? START_DISABLED : START_AUTOMATIC);
-        return fmt::format("NDU 服務已{}（可能需重啟）。", disable ? "停用" : "還原");
+        return disable ? "NDU 服務已停用（可能需重啟）。" : "NDU 服務已還原（可能需重啟）。";
     });
-    result.success = true;
-    return result;
 }
 
 setter_result reset_ndu_service() {

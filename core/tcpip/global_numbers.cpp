@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"

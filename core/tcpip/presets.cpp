@@ -1,6 +1,6 @@
 #include "core/tcpip/presets.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"

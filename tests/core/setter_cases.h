@@ -10,7 +10,7 @@
 #include "core/operations/operation.h"
 #include "tests/simulated/machine_test.h"
 
-// Checks a registry setter against a table with one row for each way of calling it:
+// Checks a registry setter against a table with one row for each way of calling it, its values in the order written:
 //
 //     const SetterCases rows{
 //         {call(set_tweak, true), "success text", {{KEY, {{"Number", 1}, {"Text", "High"}}}}},
@@ -90,9 +90,29 @@ inline void store_stale_values(const SetterCase& row) {
     }
 }
 
+// The order decides what a setter leaves behind when it is refused half way.
+inline void expect_writes_in_order(const SetterCase& row) {
+    std::vector<std::string> expected;
+    for (const auto& key : row.keys) {
+        for (const auto& value : key.values) {
+            if (value.data) {
+                expected.push_back(value.name);
+            }
+        }
+    }
+    std::vector<std::string> written;
+    for (const auto& registry_call : machine().registry_calls.all()) {
+        if (registry_call.kind == RegistryCall::Kind::set_value) {
+            written.push_back(registry_call.name);
+        }
+    }
+    EXPECT_EQ(written, expected);
+}
+
 inline void check_on_fresh_and_tweaked_machine(const SetterCase& row, const SetterCases& all_rows) {
     const StartedMachine fresh;
     expect_success(row);
+    expect_writes_in_order(row);
 
     SCOPED_TRACE("over earlier values");
     for (const auto& any_row : all_rows) {

@@ -39,6 +39,10 @@ TEST_F(Operations, NoKindOfSingleQuoteEndsAPowerShellLiteral) {
     EXPECT_EQ(powershell_literal("a'b‘c’d‚e‛"), "'a''b‘‘c’’d‚‚e‛‛'");
 }
 
+TEST_F(Operations, NothingEndsOrExpandsInADoubleQuotedPowerShellString) {
+    EXPECT_EQ(powershell_double_quoted("a`$(b)\"c“d”e„'"), "\"a```$(b)`\"c`“d`”e`„'\"");
+}
+
 TEST_F(Operations, AGuidCannotLeadToAnotherKey) {
     using namespace std::string_view_literals;
     for (const auto guid : {""sv, R"({A}\..)"sv, "\0{A}"sv}) {

@@ -50,7 +50,12 @@ TEST_F(UserSettings, ASaveThatCannotBeMadeSaysSo) {
 
     platform::write_file(SETTINGS_DIR, "a file where the folder should be");
     EXPECT_FALSE(_save_user_settings(Json::object()));
-    EXPECT_THAT(machine.printed.all(), ElementsAre(StartsWith("保存設定失敗: ")));
+    EXPECT_THAT(machine.printed.take(), ElementsAre(StartsWith("保存設定失敗: ")));
+
+    machine.environment["APPDATA"] = SETTINGS_DIR.string();
+    start_up();
+    EXPECT_FALSE(_save_user_settings(Json::object()));
+    EXPECT_THAT(machine.printed.all(), ElementsAre(StartsWith("創建設定目錄失敗: ")));
 }
 
 TEST_F(UserSettings, UpdatesFromManyThreadsLoseNothing) {
