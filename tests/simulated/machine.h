@@ -16,6 +16,7 @@
 #include "platform/popups.h"
 #include "platform/process.h"
 #include "tests/simulated/journal.h"
+#include "tests/simulated/keyboard.h"
 #include "tests/simulated/registry.h"
 #include "tests/simulated/scheduler.h"
 #include "tests/simulated/seed.h"
@@ -116,6 +117,7 @@ public:
     Journal<Popup> popups;
     bool answers_yes = true;
     User user;
+    Keyboard keyboard;
 
     // The clock moves only when the program sleeps or a test moves it.
     std::atomic<std::chrono::milliseconds::rep> elapsed_ms = 0;

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/hotkeys/listener.h"
+#include "core/hotkeys/selected_adapter.h"
 #include "core/operations/setter_result.h"
 #include "core/startup/language.h"
 #include "core/startup/start_up.h"
@@ -29,8 +31,14 @@ struct StartedMachine : Machine {
         core::start_up();
     }
 
-    // The timer tweak ends with a real program's process, but this one goes on to the next test.
-    ~StartedMachine() { std::ignore = core::set_timer_resolution(false); }
+    // All this ends with a real program's process, but this one goes on to the next test.
+    ~StartedMachine() {
+        core::stop_hotkey_listener();
+        core::KEYBOARD_AVAILABLE = true;
+        core::HOTKEY_CONFIG.clear();
+        core::select_adapter({});
+        std::ignore = core::set_timer_resolution(false);
+    }
 };
 
 class MachineTest : public testing::Test {
