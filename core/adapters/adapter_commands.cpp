@@ -25,7 +25,7 @@ setter_result set_admin_state(const std::string& interface_name, const std::stri
 }
 
 std::string adapter_command(std::string_view cmdlet, const std::string& alias, std::string_view options = "") {
-    return fmt::format("{} -Name {}{} -ErrorAction SilentlyContinue", cmdlet, powershell_literal(alias), options);
+    return fmt::format("{} -Name {}{} -ErrorAction SilentlyContinue", cmdlet, powershell_exact_name(alias), options);
 }
 
 std::string property_off_command(const std::string& alias, std::string_view display_name) {

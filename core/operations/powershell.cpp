@@ -1,8 +1,22 @@
 #include "core/operations/powershell.h"
 
+#include <initializer_list>
+
 #include "platform/text.h"
 
 namespace core {
+namespace {
+
+// Puts PowerShell's escape character, the backtick, before itself and before each of `specials`.
+std::string escaped(std::string_view text, std::initializer_list<std::string> specials) {
+    auto content = platform::replace_all(text, "`", "``");
+    for (const auto& special : specials) {
+        content = platform::replace_all(content, special, "`" + special);
+    }
+    return content;
+}
+
+}  // namespace
 
 std::string powershell_literal(std::string_view text) {
     std::string content(text);
@@ -13,12 +27,12 @@ std::string powershell_literal(std::string_view text) {
     return "'" + content + "'";
 }
 
+std::string powershell_exact_name(std::string_view name) {
+    return powershell_literal(escaped(name, {"*", "?", "[", "]"}));
+}
+
 std::string powershell_double_quoted(std::string_view text) {
-    std::string content(text);
-    for (const std::string special : {"`", "$", "\"", "\u201C", "\u201D", "\u201E"}) {
-        content = platform::replace_all(content, special, "`" + special);
-    }
-    return '"' + content + '"';
+    return '"' + escaped(text, {"$", "\"", "\u201C", "\u201D", "\u201E"}) + '"';
 }
 
 platform::ToolResult run_powershell(const std::string& script) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/adapters/connection_name.h"
+#include "core/operations/false_on_failure.h"
 #include "core/operations/powershell.h"
 #include "core/operations/registry_paths.h"
 #include "core/operations/tool_output.h"
 #include "core/refresh/session_kick.h"
-#include "platform/error.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -42,8 +42,8 @@ bool netsh_shows(const platform::Arguments& arguments, const char* pattern) {
 }
 
 bool is_connected(const std::string& alias) {
-    const auto status =
-        ask_powershell("(Get-NetAdapter -Name " + powershell_literal(alias) + " -ErrorAction SilentlyContinue).Status");
+    const auto status = ask_powershell("(Get-NetAdapter -Name " + powershell_exact_name(alias) +
+                                       " -ErrorAction SilentlyContinue).Status");
     if (status) {
         return *status == "up";
     }
@@ -51,7 +51,7 @@ bool is_connected(const std::string& alias) {
 }
 
 bool uses_dhcp(const std::string& alias) {
-    const auto dhcp = ask_powershell("(Get-NetIPInterface -InterfaceAlias " + powershell_literal(alias) +
+    const auto dhcp = ask_powershell("(Get-NetIPInterface -InterfaceAlias " + powershell_exact_name(alias) +
                                      " -AddressFamily IPv4 -ErrorAction SilentlyContinue).Dhcp");
     if (dhcp) {
         return contains(*dhcp, "enabled");
@@ -61,6 +61,7 @@ bool uses_dhcp(const std::string& alias) {
                        "dhcp( enabled| 已啟用)? *(:|：)[ \t]*(yes|是)");
 }
 
+// ipconfig reads wildcards and has no escape for them; the two tests let through only the name of a real adapter.
 std::string renew_lease(const std::string& alias) {
     std::vector<std::string> reasons;
     if (!is_connected(alias)) {
@@ -84,11 +85,8 @@ void clear_arp_cache(Blocks& blocks) {
 }
 
 bool is_netbios_active(const std::string& guid) {
-    try {
-        return platform::open_for_reading(netbt_interface_path(guid)).get_dword("NetbiosOptions") == 0U;
-    } catch (const platform::Error&) {
-        return false;
-    }
+    return false_on_failure(
+        [&] { return platform::open_for_reading(netbt_interface_path(guid)).get_dword("NetbiosOptions") == 0U; });
 }
 
 // Windows lets the names be registered anew only once in two minutes.

@@ -72,6 +72,13 @@ TEST_F(AdapterCommands, PowerSavingReportsEachCommandWithItsExitCode) {
                 ElementsAre(POWERSHELL + "Enable-NetAdapterPowerManagement -Name 'Bo'" + QUIETLY));
 }
 
+TEST_F(AdapterCommands, AWildcardReachesNoAdapter) {
+    const auto before = machine.tools.adapters;
+    std::ignore = set_adapter_rss_rsc_ps("*", false, false);
+    std::ignore = set_adapter_power_latency("*");
+    EXPECT_EQ(machine.tools.adapters, before);
+}
+
 TEST_F(AdapterCommands, NoAliasIsASkipAndNoPowerShellAFailure) {
     EXPECT_EQ(set_adapter_rss_rsc_ps(""), (setter_result{true, "未提供介面別名，已跳過 NIC RSS/RSC。"}));
     EXPECT_EQ(set_adapter_power_latency(""), (setter_result{true, "未提供介面別名，已跳過 NIC 省電。"}));

@@ -37,6 +37,7 @@ TEST_F(Operations, EveryStepRunsInOrderAndEachFailureGivesOneLine) {
 TEST_F(Operations, NoKindOfSingleQuoteEndsAPowerShellLiteral) {
     EXPECT_EQ(powershell_literal("乙太網路 $x `\""), "'乙太網路 $x `\"'");
     EXPECT_EQ(powershell_literal("a'b‘c’d‚e‛"), "'a''b‘‘c’’d‚‚e‛‛'");
+    EXPECT_EQ(powershell_double_quoted("`$x \"a\" “b”"), "\"```$x `\"a`\" `“b`”\"");
 }
 
 TEST_F(Operations, NothingEndsOrExpandsInADoubleQuotedPowerShellString) {

@@ -9,6 +9,7 @@ namespace {
 using simulated::ETHERNET;
 using simulated::ToolLanguage;
 using simulated::WIRELESS;
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -55,6 +56,20 @@ TEST_F(Refresh, RenewsOnlyAConnectedDhcpAdapterWhicheverToolTells) {
             EXPECT_THAT(use_settings_now(ETHERNET.guid, "Bob’s LAN").msg, HasSubstr(row.block));
         }
     }
+}
+
+TEST_F(Refresh, AnAdaptersNameIsNeverAPattern) {
+    machine.tools.adapter(WIRELESS).enabled = false;
+    const auto before = machine.tools;
+    for (const auto* name : {"*", "Eth*", "Etherne?", "[E]thernet", "`Ethernet"}) {
+        EXPECT_THAT(use_settings_now("{unknown}", name, true).msg,
+                    AllOf(HasSubstr("toggle=False"), HasSubstr("（未連線, 非 DHCP）")));
+        EXPECT_EQ(machine.tools, before) << name;
+    }
+
+    machine.tools.adapter(ETHERNET).alias = "LAN* [2]";
+    EXPECT_THAT(use_settings_now(ETHERNET.guid, "", true).msg,
+                AllOf(HasSubstr("[if down LAN* [2]] rc=0"), HasSubstr("[ipconfig /renew LAN* [2]] rc=0")));
 }
 
 TEST_F(Refresh, AToolThatFailsStopsNothing) {

@@ -8,6 +8,7 @@ namespace {
 
 using simulated::ETHERNET;
 using simulated::FirewallRule;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -55,11 +56,13 @@ TEST_F(SessionKick, LeavesTheAdapterAloneUnlessAggressiveAndNamed) {
 
     EXPECT_EQ(kick_minecraft_sessions(1, "Ethernet", false), (setter_result{true, "[close tcp] rc=0 closed=2"}));
     EXPECT_EQ(kick_minecraft_sessions().msg, "[close tcp] rc=0 closed=0\n[result] aggressive toggle=False");
+    EXPECT_EQ(kick_minecraft_sessions(1, R"(Ethernet" newname="x)").msg,
+              "[close tcp] rc=0 closed=0\n[result] aggressive toggle=False");
     EXPECT_EQ(machine.elapsed_ms, 0);
 }
 
 TEST_F(SessionKick, NetshTakesOverFromTheCmdletsWithTheNameIntact) {
-    const std::string alias = "Bob's $(net) `“LAN”\"";
+    const std::string alias = "Bob's $(net) `“LAN”";
     machine.tools.adapter(ETHERNET).alias = alias;
     simulated::Tools meanwhile;
     watch(machine, "admin=enable", meanwhile);
@@ -83,15 +86,47 @@ TEST_F(SessionKick, AnAdapterThatNeverWentDownIsNoToggle) {
                 EndsWith("[if up Ethernet] rc=0 \n[result] aggressive toggle=False"));
 }
 
-TEST_F(SessionKick, AFailedRemovalIsLoggedInPlaceOfDone) {
+TEST_F(SessionKick, WhatPowerShellRefusesToUndoIsLoggedAndUndoneByNetsh) {
     machine.tools.start_process("javaw");
-    machine.answer("_Outbound' -ErrorAction", {1, "", "Access is denied."});
+    const auto before = machine.tools;
+    for (const auto* part : {"_Outbound' -ErrorAction", "Enable-NetAdapter", R"(" admin=enable)"}) {
+        machine.answer(part, {1, "", "Access is denied."});
+    }
 
-    const auto result = kick_minecraft_sessions();
+    const auto result = kick_minecraft_sessions(1, "Ethernet");
 
-    EXPECT_THAT(result.msg, HasSubstr("\n[fw del Outbound] rc=1 Access is denied.\n"));
-    EXPECT_THAT(result.msg, Not(HasSubstr("done")));
-    EXPECT_THAT(machine.tools.firewall_rules, ElementsAre(testing::Field(&FirewallRule::direction, "Outbound")));
+    EXPECT_EQ(machine.tools, before);
+    EXPECT_TRUE(result.success);
+    EXPECT_THAT(result.msg, EndsWith("\n[fw del Outbound] rc=1 Access is denied.\n[if up (retry) Ethernet] rc=0 \n"
+                                     "[fw del (retry) Outbound] rc=0 Ok.\n[result] aggressive toggle=True"));
+}
+
+TEST_F(SessionKick, WhatCannotBeUndoneIsNamedInAFailure) {
+    for (const bool cut_short : {false, true}) {
+        simulated::StartedMachine fresh;
+        fresh.tools.start_process("javaw");
+        for (const auto* part : {"_Inbound' -ErrorAction", "delete rule", "Enable-NetAdapter", "admin=enable"}) {
+            cut_short ? fresh.fail_to_start(part) : fresh.answer(part, {1});
+        }
+
+        const auto result = kick_minecraft_sessions(1, "Ethernet");
+
+        EXPECT_FALSE(result.success);
+        EXPECT_THAT(result.msg, StartsWith(cut_short ? "強制斷線失敗：" : "[fw add Outbound]"));
+        EXPECT_THAT(result.msg, AllOf(HasSubstr("\n[警告] 無法重新啟用網路介面卡「Ethernet」"),
+                                      HasSubstr("「MC_TEMP_BLOCK_1700000000_Inbound」"), Not(HasSubstr("_Outbound」")),
+                                      Not(HasSubstr("done"))));
+    }
+}
+
+TEST_F(SessionKick, WhatWasNeverInForceRaisesNoAlarm) {
+    machine.tools.start_process("javaw");
+    machine.answer("New-NetFirewallRule", {1});
+
+    const auto result = kick_minecraft_sessions(1, "No such adapter");
+
+    EXPECT_TRUE(result.success);
+    EXPECT_THAT(result.msg, EndsWith("\n[fw del] done\n[result] aggressive toggle=False"));
 }
 
 TEST_F(SessionKick, WheneverPowerShellStopsStartingNothingStaysBlockedOrDown) {

@@ -30,6 +30,37 @@ bool enables(const std::string& verb) {
     return verb == "Enable";
 }
 
+// "*", "?" and "[abc]" are wildcards, and a backtick makes the next character an ordinary one.
+bool matches(std::string_view pattern, std::string_view name) {
+    if (pattern.starts_with('*')) {
+        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
+    }
+    if (pattern.empty() || name.empty()) {
+        return pattern.empty() && name.empty();
+    }
+    std::size_t length = 1;
+    bool fits = pattern[0] == '?' || pattern[0] == name[0];
+    if (pattern[0] == '`' && pattern.size() > 1) {
+        length = 2;
+        fits = pattern[1] == name[0];
+    } else if (const auto end = pattern.find(']'); pattern[0] == '[' && end != std::string_view::npos) {
+        length = end + 1;
+        fits = pattern.substr(1, end - 1).find(name[0]) != std::string_view::npos;
+    }
+    return fits && matches(pattern.substr(length), name.substr(1));
+}
+
+// The cmdlets take an adapter's name as a pattern.
+std::vector<AdapterState*> adapters_like(Tools& tools, const std::string& pattern) {
+    std::vector<AdapterState*> found;
+    for (auto& [guid, adapter] : tools.adapters) {
+        if (matches(platform::to_lower(pattern), platform::to_lower(adapter.alias))) {
+            found.push_back(&adapter);
+        }
+    }
+    return found;
+}
+
 ToolResult adapter_name(Tools& tools, const Values& guids) {
     for (const auto& [guid, adapter] : tools.adapters) {
         if (platform::equals_ignoring_case(guid, guids[0]) || platform::equals_ignoring_case(guid, guids[1])) {
@@ -40,39 +71,41 @@ ToolResult adapter_name(Tools& tools, const Values& guids) {
 }
 
 ToolResult adapter_status(Tools& tools, const Values& values) {
-    const auto* adapter = tools.adapter_named(values[0]);
-    if (adapter == nullptr) {
-        return {};
+    std::string lines;
+    for (const auto* adapter : adapters_like(tools, values[0])) {
+        const auto* link = adapter->connected ? "Up\n" : "Disconnected\n";
+        lines += adapter->enabled ? link : "Disabled\n";
     }
-    if (!adapter->enabled) {
-        return print("Disabled");
-    }
-    return print(adapter->connected ? "Up" : "Disconnected");
+    return {0, lines};
 }
 
 ToolResult adapter_dhcp(Tools& tools, const Values& values) {
-    const auto* adapter = tools.adapter_named(values[0]);
-    if (adapter == nullptr || !adapter->enabled) {
-        return {};
+    std::string lines;
+    for (const auto* adapter : adapters_like(tools, values[0])) {
+        if (adapter->enabled) {
+            lines += adapter->dhcp ? "Enabled\n" : "Disabled\n";
+        }
     }
-    return print(adapter->dhcp ? "Enabled" : "Disabled");
+    return {0, lines};
 }
 
 template <bool AdapterState::*feature>
 ToolResult switch_adapter(Tools& tools, const Values& values) {
     const bool enable = enables(values[0]);
-    auto* adapter = tools.adapter_named(values[1]);
-    if (adapter != nullptr) {
+    const auto found = adapters_like(tools, values[1]);
+    for (auto* adapter : found) {
         adapter->*feature = enable;
     }
-    return silently(adapter != nullptr);
+    return silently(!found.empty());
 }
 
 ToolResult set_advanced_property(Tools& tools, const Values& values) {
-    auto* adapter = tools.adapter_named(values[0]);
-    const bool found = adapter != nullptr && adapter->advanced.contains(values[1]);
-    if (found) {
-        adapter->advanced[values[1]] = number(values[2]);
+    bool found = false;
+    for (auto* adapter : adapters_like(tools, values[0])) {
+        if (adapter->advanced.contains(values[1])) {
+            adapter->advanced[values[1]] = number(values[2]);
+            found = true;
+        }
     }
     return silently(found);
 }
