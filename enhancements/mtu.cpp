@@ -58,21 +58,13 @@ std::optional<int> largest_payload(const std::string& address, int lo, int hi) {
     return best_payload;
 }
 
-std::string resolve(const std::string& host) {
-    const auto addresses = platform::resolve_ipv4(host);
-    if (addresses.empty()) {
-        throw platform::Error(platform::Error::Kind::not_found, "沒有 IPv4 位址");
-    }
-    return addresses.front();
-}
-
 }  // namespace
 
 MtuSearch auto_detect_optimal_mtu(const std::string& target_host, int min_mtu, int max_mtu) {
     std::string address;
     try {
-        address = resolve(target_host);
-    } catch (const platform::Error& error) {
+        address = platform::resolve_ipv4(target_host).at(0);
+    } catch (const std::exception& error) {
         return {std::nullopt, {"無法解析主機 " + target_host + ": " + error.what()}};
     }
     const auto target_line = "目標: " + target_host + " -> " + address;

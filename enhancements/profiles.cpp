@@ -1,14 +1,6 @@
 #include "enhancements/profiles.h"
 
-#include "core/adapters/driver_properties.h"
-#include "core/netsh/optional_settings.h"
-#include "core/netsh/tcp_switches.h"
-#include "core/system_tweaks/afd_buffering.h"
-#include "core/system_tweaks/multimedia_scheduler.h"
-#include "core/tcpip/global_numbers.h"
-#include "core/tcpip/global_switches.h"
-#include "core/tcpip/per_interface.h"
-#include "core/tcpip/winsock_buffers.h"
+#include "core/profiles/setters.h"
 #include "enhancements/mtu.h"
 #include "enhancements/system_operations.h"
 

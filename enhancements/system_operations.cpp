@@ -1,19 +1,6 @@
 #include "enhancements/system_operations.h"
 
-#include "core/adapters/driver_properties.h"
-#include "core/netsh/dynamic_ports.h"
-#include "core/netsh/tcp_switches.h"
-#include "core/system_tweaks/game_process.h"
-#include "core/system_tweaks/multimedia_scheduler.h"
-#include "core/system_tweaks/qos.h"
-#include "core/system_tweaks/services.h"
-#include "core/system_tweaks/timer_resolution.h"
-#include "core/tcpip/dns_cache.h"
-#include "core/tcpip/global_numbers.h"
-#include "core/tcpip/global_switches.h"
-#include "core/tcpip/per_interface.h"
-#include "core/tcpip/presets.h"
-#include "core/tcpip/winsock_buffers.h"
+#include "core/profiles/setters.h"
 
 namespace enhancements {
 
@@ -25,7 +12,7 @@ core::operations _common_system_ops(const std::string& guid) {
         step("SystemResponsiveness=0", core::set_system_responsiveness, true),
         step("遊戲高優先級", core::set_game_priority, true),
         step("計時器 0.5ms", core::set_timer_resolution, true, 0.5),
-        step("DSCP EF", core::set_dscp_for_java_family, 46, true),
+        step("DSCP EF", core::set_dscp_for_java_family, core::GAME_DSCP, true),
         step("QoS 排程器", core::set_qos_scheduler, true),
         step("停用網路節流", core::set_network_throttling, true),
         step("停用 LLMNR", core::set_llmnr, true),

@@ -1,9 +1,9 @@
 #include "core/profiles/composite_checks.h"
 
 #include <algorithm>
-#include <exception>
 #include <string_view>
 
+#include "core/operations/false_on_failure.h"
 #include "core/operations/registry_paths.h"
 #include "core/profiles/composite_profiles.h"
 #include "core/system_tweaks/qos.h"
@@ -27,6 +27,10 @@ bool stack_delays() {
            key.get_dword("TcpNoDelay") == 0U;
 }
 
+bool adapter_delays(const std::string& guid) {
+    return open_for_reading(tcpip_interface_path(guid)).get_dword("TcpAckFrequency") == 2U;
+}
+
 bool games_task_is_slow() {
     const auto clock_rate = open_for_reading(GAMES_TASK).get_dword("Clock Rate");
     return clock_rate && *clock_rate <= 25;
@@ -45,22 +49,16 @@ bool has_low_latency_policy(const std::string& program) {
 }  // namespace
 
 bool check_extreme_delay_profile(const std::string& guid, const std::string& app_name) {
-    try {
-        if (!stack_delays() || open_for_reading(tcpip_interface_path(guid)).get_dword("TcpAckFrequency") != 2U) {
-            return false;
-        }
-        return games_task_is_slow() && reads_as(open_for_reading(qos_policy_path(app_name)), QOS_NO_NAGLE, 0);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return false_on_failure([&] {
+        return stack_delays() && adapter_delays(guid) && games_task_is_slow() &&
+               reads_as(open_for_reading(qos_policy_path(app_name)), QOS_NO_NAGLE, 0);
+    });
 }
 
 bool check_extreme_low_latency_profile(const std::string& guid, const std::string& app_name) {
-    try {
+    return false_on_failure([&] {
         return adapter_sends_at_once(guid) && std::ranges::any_of(qos_programs(app_name), has_low_latency_policy);
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 }  // namespace core

@@ -10,9 +10,6 @@
 // another wrote. A policy that fails does not stop the rest, and is reported at the end.
 namespace core {
 
-// The DSCP value of expedited forwarding, with which the game's packets are marked.
-inline constexpr int GAME_DSCP = 46;
-
 // The programs that get a policy, each once: the Java launchers, and `app_name` unless that is empty.
 std::vector<std::string> qos_programs(const std::string& app_name);
 

@@ -76,66 +76,58 @@ LineTuning tune_for_line(double ping_ms, double jitter_ms, double loss_pct, Goal
     };
 }
 
-template <typename... Fields>
-std::string label(std::string_view key, const Fields&... fields) {
-    return fill(t(APP_LANG, key), fields...);
-}
-
 std::string on_or_off(bool on) {
-    return label(on ? "status.enabled" : "status.disabled");
+    return _t(on ? "status.enabled" : "status.disabled");
 }
 
 operations plan_steps(const std::string& guid, const LineTuning& line, Goal goal) {
     const auto& p = PROFILES;
     const bool wide_ports = goal == Goal::stability;
     return {
-        step(label("plan.tcp_core", arg("nodelay", p.tcp_nodelay[goal]), arg("ackfreq", p.tcp_ack_freq[goal])),
+        step(_t("plan.tcp_core", arg("nodelay", p.tcp_nodelay[goal]), arg("ackfreq", p.tcp_ack_freq[goal])),
              set_tcp_parameters, guid, p.tcp_nodelay[goal], p.tcp_ack_freq[goal], true),
-        step(label("plan.tcp_delayed_ack", arg("ticks", p.tcp_del_ack_ticks[goal])), set_tcp_delayed_ack, guid,
+        step(_t("plan.tcp_delayed_ack", arg("ticks", p.tcp_del_ack_ticks[goal])), set_tcp_delayed_ack, guid,
              p.tcp_del_ack_ticks[goal]),
-        step(label("plan.initial_rto", arg("rto", line.initial_rto)), set_initial_rto, line.initial_rto),
-        step(label("plan.tcp_retransmissions", arg("data", line.data_retx), arg("conn", line.conn_retx)),
+        step(_t("plan.initial_rto", arg("rto", line.initial_rto)), set_initial_rto, line.initial_rto),
+        step(_t("plan.tcp_retransmissions", arg("data", line.data_retx), arg("conn", line.conn_retx)),
              set_tcp_retransmission_aggressiveness, line.data_retx, line.conn_retx),
-        step(label("plan.max_syn_retrans", arg("count", p.max_syn_retx[goal])), set_max_syn_retransmissions,
+        step(_t("plan.max_syn_retrans", arg("count", p.max_syn_retx[goal])), set_max_syn_retransmissions,
              p.max_syn_retx[goal]),
-        step(label("plan.fast_retransmit_trigger"), set_tcp_max_dup_acks, 1),
-        step(label("plan.enable_nonsack_rtt"), set_non_sack_rtt_resiliency, true),
-        step(label("plan.enable_sack"), set_sack, true),
-        step(label("plan.congestion_provider", arg("provider", "CUBIC")), set_congestion_provider, "cubic"),
-        step(label("plan.pacing_profile", arg("pacing", p.pacing[goal])), set_pacing_profile, p.pacing[goal]),
-        step(label("plan.initial_congestion_window",
-                   arg("iw", label(p.iw10[goal] ? "status.enabled" : "status.default"))),
+        step(_t("plan.fast_retransmit_trigger"), set_tcp_max_dup_acks, 1),
+        step(_t("plan.enable_nonsack_rtt"), set_non_sack_rtt_resiliency, true),
+        step(_t("plan.enable_sack"), set_sack, true),
+        step(_t("plan.congestion_provider", arg("provider", "CUBIC")), set_congestion_provider, "cubic"),
+        step(_t("plan.pacing_profile", arg("pacing", p.pacing[goal])), set_pacing_profile, p.pacing[goal]),
+        step(_t("plan.initial_congestion_window", arg("iw", _t(p.iw10[goal] ? "status.enabled" : "status.default"))),
              set_initial_congestion_window, p.iw10[goal] ? 10 : 2),
-        step(label("plan.tcp_protocol_parameters", arg("ttl", p.ttl[goal]), arg("buffer", on_or_off(true))),
+        step(_t("plan.tcp_protocol_parameters", arg("ttl", p.ttl[goal]), arg("buffer", on_or_off(true))),
              set_tcp_protocol_parameters, p.ttl[goal], true, p.pmtu_bhd[goal], false),
-        step(label("plan.dns_cache"), set_dns_cache_optimization, true),
-        step(label("plan.force_packet_flush", arg("status", on_or_off(p.force_flush[goal]))),
-             set_afd_buffering_parameters, p.force_flush[goal]),
-        step(label("plan.dynamic_port_range", arg("status", label(wide_ports ? "status.optimized" : "status.default"))),
+        step(_t("plan.dns_cache"), set_dns_cache_optimization, true),
+        step(_t("plan.force_packet_flush", arg("status", on_or_off(p.force_flush[goal]))), set_afd_buffering_parameters,
+             p.force_flush[goal]),
+        step(_t("plan.dynamic_port_range", arg("status", _t(wide_ports ? "status.optimized" : "status.default"))),
              set_dynamic_port_range_ipv4, wide_ports, DYNAMIC_PORT_START, DYNAMIC_PORT_NUM),
-        step(label("plan.disable_ndu"), set_ndu_disabled, true),
-        step(label("plan.disable_llmnr"), set_llmnr, true),
-        step(label("plan.nic_properties", arg("offload", p.offloads[goal] ? "CPU" : "NIC"),
-                   arg("buffer", p.rx_buf[goal])),
+        step(_t("plan.disable_ndu"), set_ndu_disabled, true),
+        step(_t("plan.disable_llmnr"), set_llmnr, true),
+        step(_t("plan.nic_properties", arg("offload", p.offloads[goal] ? "CPU" : "NIC"), arg("buffer", p.rx_buf[goal])),
              set_adapter_properties, guid, p.offloads[goal], p.interrupt_mod[goal], p.offloads[goal], p.offloads[goal],
              p.rx_buf[goal], p.tx_buf[goal]),
-        step(label("plan.enable_rss"), set_rss, true),
-        step(label("plan.rsc_status", arg("status", on_or_off(p.rsc[goal]))), set_rsc, p.rsc[goal]),
-        step(label("plan.disable_eee"), set_adapter_eee_green, guid, true),
-        step(label("plan.disable_netbios"), set_netbios, guid, false),
-        step(label("plan.force_qos"), set_qos_scheduler, true),
-        step(label("plan.set_dscp"), set_dscp_for_java_family, GAME_DSCP, true),
-        step(label("plan.disable_auto_tuning"), set_auto_tuning, true),
-        step(label("plan.ecn_status", arg("status", on_or_off(true))), set_ecn, true),
-        step(label("plan.timestamp_status", arg("status", on_or_off(line.timestamps))), set_timestamps,
-             line.timestamps),
-        step(label("plan.disable_chimney"), set_tcp_chimney, false),
-        step(label("plan.disable_scaling_heuristics"), set_scaling_heuristics, false),
-        step(label("plan.disable_media_sensing"), set_media_sensing, false),
-        step(label("plan.enable_fast_open"), set_tcp_fast_open, true),
-        step(label(p.kb_multimedia_profile[goal] ? "plan.kb_multimedia_profile" : "plan.default_multimedia_profile"),
+        step(_t("plan.enable_rss"), set_rss, true),
+        step(_t("plan.rsc_status", arg("status", on_or_off(p.rsc[goal]))), set_rsc, p.rsc[goal]),
+        step(_t("plan.disable_eee"), set_adapter_eee_green, guid, true),
+        step(_t("plan.disable_netbios"), set_netbios, guid, false),
+        step(_t("plan.force_qos"), set_qos_scheduler, true),
+        step(_t("plan.set_dscp"), set_dscp_for_java_family, GAME_DSCP, true),
+        step(_t("plan.disable_auto_tuning"), set_auto_tuning, true),
+        step(_t("plan.ecn_status", arg("status", on_or_off(true))), set_ecn, true),
+        step(_t("plan.timestamp_status", arg("status", on_or_off(line.timestamps))), set_timestamps, line.timestamps),
+        step(_t("plan.disable_chimney"), set_tcp_chimney, false),
+        step(_t("plan.disable_scaling_heuristics"), set_scaling_heuristics, false),
+        step(_t("plan.disable_media_sensing"), set_media_sensing, false),
+        step(_t("plan.enable_fast_open"), set_tcp_fast_open, true),
+        step(_t(p.kb_multimedia_profile[goal] ? "plan.kb_multimedia_profile" : "plan.default_multimedia_profile"),
              set_kb_delay_multimedia_profile, p.kb_multimedia_profile[goal]),
-        step(label("plan.cpu_affinity"), set_process_affinity, "javaw.exe", "high_perf_core"),
+        step(_t("plan.cpu_affinity"), set_process_affinity, "javaw.exe", "high_perf_core"),
     };
 }
 

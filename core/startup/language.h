@@ -39,10 +39,16 @@ std::optional<Language> language_from_code(std::string_view code);
 // The text of `key`; without one `fallback`, or the key itself when that is empty. Placeholders stay as they are.
 std::string t(Language lang, std::string_view key, std::string_view fallback = "");
 
-// Fills a text's placeholders by name: fill(t(APP_LANG, "plan.initial_rto"), fmt::arg("rto", 300)).
+// Fills a text's placeholders by name: fill("RTO: {rto}ms", fmt::arg("rto", 300)).
 template <typename... Fields>
 std::string fill(const std::string& text, const Fields&... fields) {
     return fmt::vformat(text, fmt::make_format_args(fields...));
+}
+
+// The text of `key` in the current language, filled.
+template <typename... Fields>
+std::string _t(std::string_view key, const Fields&... fields) {
+    return fill(t(APP_LANG, key), fields...);
 }
 
 // Sets `APP_LANG` from the installer's hand-over, else the saved setting, else the user's locale.

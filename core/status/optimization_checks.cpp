@@ -1,7 +1,6 @@
 #include "core/status/optimization_checks.h"
 
-#include <exception>
-
+#include "core/operations/false_on_failure.h"
 #include "core/operations/registry_paths.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -9,15 +8,6 @@
 
 namespace core {
 namespace {
-
-template <typename Check>
-bool false_on_failure(Check check) {
-    try {
-        return check();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 bool dns_client_runs() {
     const auto service = platform::run_tool(platform::Tool::sc, {"query", "dnscache"});

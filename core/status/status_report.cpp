@@ -32,11 +32,6 @@ struct RegistryStatus {
     RegistryValue sack = 1U;
 };
 
-template <typename... Fields>
-std::string _t(std::string_view key, const Fields&... fields) {
-    return fill(t(APP_LANG, key), fields...);
-}
-
 std::string _t_bool(std::optional<bool> value) {
     if (!value) {
         return _t("status.unknown");

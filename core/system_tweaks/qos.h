@@ -12,6 +12,9 @@ namespace core {
 // The launchers that the game runs under.
 inline constexpr std::array<const char*, 2> JAVA_FAMILY{"javaw.exe", "java.exe"};
 
+// The DSCP value of expedited forwarding, with which the game's packets are marked.
+inline constexpr int GAME_DSCP = 46;
+
 // The texts in a program's policy key.
 inline constexpr std::string_view QOS_NO_NAGLE = "Do not use Nagle";
 inline constexpr std::string_view QOS_DSCP_VALUE = "DSCP Value";

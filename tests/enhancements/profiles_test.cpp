@@ -5,7 +5,6 @@
 
 #include "core/operations/registry_paths.h"
 #include "core/system_tweaks/qos.h"
-#include "core/system_tweaks/timer_resolution.h"
 #include "tests/simulated/machine_test.h"
 
 namespace enhancements {
@@ -24,9 +23,6 @@ constexpr std::array PROFILES{apply_profile_recommended_v2, apply_profile_low_la
 
 class EnhancedProfiles : public simulated::MachineTest {
 protected:
-    // The timer's state belongs to the process, and would outlive this machine.
-    void TearDown() override { std::ignore = core::set_timer_resolution(false); }
-
     [[nodiscard]] std::string stored(std::string_view path, std::string_view name) const {
         const auto value = machine.registry.get(path, name);
         if (!value) {
