@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/adapters/connection_name.h"
-#include "core/operations/false_on_failure.h"
 #include "core/operations/powershell.h"
 #include "core/operations/registry_paths.h"
 #include "core/operations/tool_output.h"
 #include "core/refresh/session_kick.h"
+#include "platform/error.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -85,8 +85,11 @@ void clear_arp_cache(Blocks& blocks) {
 }
 
 bool is_netbios_active(const std::string& guid) {
-    return false_on_failure(
-        [&] { return platform::open_for_reading(netbt_interface_path(guid)).get_dword("NetbiosOptions") == 0U; });
+    try {
+        return platform::open_for_reading(netbt_interface_path(guid)).get_dword("NetbiosOptions") == 0U;
+    } catch (const platform::Error&) {
+        return false;
+    }
 }
 
 // Windows lets the names be registered anew only once in two minutes.
