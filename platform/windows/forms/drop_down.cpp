@@ -1,7 +1,9 @@
 #include "platform/windows/forms/drop_down.h"
 
 #include <algorithm>
+#include <array>
 
+#include <wx/dcbuffer.h>
 #include <wx/msw/dc.h>
 #include <wx/msw/private.h>
 #include <wx/settings.h>
@@ -9,8 +11,11 @@
 namespace platform::forms {
 namespace {
 
-constexpr int TEXT_INSET = 4;    // pixels at 100% scaling
-constexpr int FRAME_HEIGHT = 6;  // pixels at any
+// In pixels at 100% scaling.
+constexpr int TEXT_INSET = 4;
+constexpr int ARROW_SIZE = 4;
+
+constexpr int FRAME_HEIGHT = 6;  // pixels at any scaling
 
 }  // namespace
 
@@ -25,6 +30,15 @@ DropDown::DropDown(wxWindow& parent, const ComboBox& element, const Palette& pal
     }
     SetSelection(FindString(first_shown_, true));
     fit_entries();
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &DropDown::paint, this);
+    // The system would repaint the text alone, and the focus ring goes round the arrow too.
+    for (const auto& focus_change : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+        Bind(focus_change, [this](wxFocusEvent& event) {
+            Refresh(false);
+            event.Skip();
+        });
+    }
     Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
         fit_entries();
         event.Skip();
@@ -73,22 +87,46 @@ bool DropDown::MSWOnMeasure(WXMEASUREITEMSTRUCT* item) {
 
 bool DropDown::MSWOnDraw(WXDRAWITEMSTRUCT* item) {
     const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(item);
+    if ((draw.itemState & ODS_COMBOBOXEDIT) != 0 || draw.itemID >= GetCount()) {
+        Refresh(false);
+        return true;
+    }
     const auto area = wxRectFromRECT(draw.rcItem);
-    const bool in_field = (draw.itemState & ODS_COMBOBOXEDIT) != 0;
-    const bool highlighted = (draw.itemState & ODS_SELECTED) != 0 && !in_field;
-    const auto palette = highlighted ? Palette{wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT),
-                                               wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)}
-                                     : Palette{GetForegroundColour(), GetBackgroundColour()};
-    const auto text = draw.itemID < GetCount() ? GetString(draw.itemID) : first_shown_;
-
+    const auto palette = (draw.itemState & ODS_SELECTED) != 0
+                             ? Palette{wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT),
+                                       wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)}
+                             : Palette{GetForegroundColour(), GetBackgroundColour()};
     wxDCTemp dc(draw.hDC);
     dc.SetFont(GetFont());
     fill(dc, area, palette.background);
-    draw_caption(dc, text, area.Deflate(FromDIP(TEXT_INSET), 0), palette.text, wxALIGN_LEFT);
-    if (in_field && (draw.itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS) {
-        draw_focus_ring(dc, area, palette.text);
-    }
+    draw_caption(dc, GetString(draw.itemID), area.Deflate(FromDIP(TEXT_INSET), 0), palette.text, wxALIGN_LEFT);
     return true;
+}
+
+void DropDown::paint(wxPaintEvent& /*event*/) {
+    wxBufferedPaintDC dc(this);
+    dc.SetFont(GetFont());
+    const auto area = GetClientRect();
+    const auto text_colour = GetForegroundColour();
+    dc.SetPen(blend(GetBackgroundColour(), text_colour, 45));
+    dc.SetBrush(GetBackgroundColour());
+    dc.DrawRectangle(area);
+
+    const int inset = FromDIP(TEXT_INSET) + 1;
+    const int arrow_width = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + inset;
+    const int current = GetCurrentSelection();
+    draw_caption(dc, current == wxNOT_FOUND ? first_shown_ : GetString(static_cast<unsigned>(current)),
+                 {inset, 0, area.width - inset - arrow_width, area.height}, text_colour, wxALIGN_LEFT);
+
+    const int half = FromDIP(ARROW_SIZE);
+    const std::array arrow{wxPoint(-half, 0), wxPoint(half, 0), wxPoint(0, half)};
+    dc.SetPen(text_colour);
+    dc.SetBrush(text_colour);
+    dc.DrawPolygon(arrow.size(), arrow.data(), area.width - arrow_width / 2, (area.height - half) / 2);
+
+    if (HasFocus() && (SendMessageW(GetHWND(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0) {
+        draw_focus_ring(dc, wxRect(area).Deflate(FromDIP(2)), text_colour);
+    }
 }
 
 }  // namespace platform::forms

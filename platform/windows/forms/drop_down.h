@@ -6,7 +6,7 @@
 
 namespace platform::forms {
 
-// A themed drop-down list keeps the system's colours unless its owner draws the entries.
+// A themed drop-down list keeps the system's colours unless its owner draws both the entries and the closed box.
 class DropDown : public wxChoice {
 public:
     DropDown(wxWindow& parent, const ComboBox& element, const Palette& palette);
@@ -22,6 +22,7 @@ private:
     void DoSetSize(int x, int y, int width, int height, int flags) override;
     [[nodiscard]] int entry_height() const;
     void fit_entries();
+    void paint(wxPaintEvent& event);
 
     Size size_;
     wxString first_shown_;
