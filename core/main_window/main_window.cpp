@@ -10,6 +10,10 @@
 #include <utility>
 
 #include "core/adapters/discovery.h"
+#include "core/hotkeys/editor.h"
+#include "core/hotkeys/hot_swap.h"
+#include "core/hotkeys/listener.h"
+#include "core/hotkeys/selected_adapter.h"
 #include "core/installer/installer_mode.h"
 #include "core/installer/installer_windows.h"
 #include "core/main_window/action.h"
@@ -107,6 +111,9 @@ public:
 
 private:
     void begin() {
+        if (KEYBOARD_AVAILABLE) {
+            update_hotkey_listener(window_.poster());
+        }
         const auto* const adapter = adapter_named(initial_interface_name(settings_, adapters_));
         if (adapter == nullptr) {
             return;
@@ -114,6 +121,7 @@ private:
         if (settings_.get_default().text(keys::OUTPUT).empty()) {
             show_status(window_, *adapter);
         }
+        select_adapter({adapter->guid, adapter->description});
         print_line("[程式啟動] 熱切換功能已預設為對 [" + adapter->description + "] 生效。");
     }
 
@@ -153,6 +161,12 @@ private:
             show_slider_value(window_, keys::HITREG, values.number(key));
         } else if (key == keys::OPEN_DEVICE_MANAGER) {
             open_device_manager();
+        } else if (key == keys::OPEN_HOTKEY_WINDOW) {
+            open_hotkey_window(INPUT_BG_COLOR, settings_.background(), window_);
+            // The editor has saved its table, and our next save must not put the old one back.
+            settings_.set(HOTKEYS_SETTING, HOTKEY_CONFIG);
+        } else if (key == HOTKEY_APPLIED) {
+            show_status_after_hot_swap();
         }
     }
 
@@ -169,6 +183,7 @@ private:
         if (adapter == nullptr) {
             return;
         }
+        select_adapter({adapter->guid, adapter->description});
         print_line("[網卡已選擇] 熱切換功能將對 [" + adapter->description + "] 生效。");
         try {
             settings_.set(keys::INTERFACE, adapter->description);
@@ -180,6 +195,13 @@ private:
         show_status(window_, *adapter);
     }
 
+    void show_status_after_hot_swap() {
+        print_line("[GUI] 收到快捷鍵套用完成通知，正在更新狀態顯示...");
+        if (const auto swapped = selected_adapter(); !swapped.guid.empty()) {
+            show_status(window_, {.description = swapped.name, .guid = swapped.guid});
+        }
+    }
+
     [[nodiscard]] const NetworkInterface* adapter_named(const std::string& description) const {
         const auto found = std::ranges::find(adapters_, description, &NetworkInterface::description);
         return found == adapters_.end() ? nullptr : &*found;
@@ -188,6 +210,14 @@ private:
     const interfaces& adapters_;
     WindowSettings settings_;
     forms::Window window_;
+};
+
+// However the program ends, a hot swap that is running must not be cut off halfway.
+struct HotkeyScope {
+    HotkeyScope() = default;
+    ~HotkeyScope() { stop_hotkey_listener(); }
+    HotkeyScope(const HotkeyScope&) = delete;
+    HotkeyScope& operator=(const HotkeyScope&) = delete;
 };
 
 }  // namespace
@@ -204,6 +234,7 @@ void main() {
     _ensure_settings_dir();
     const auto adapters = find_network_interfaces();
 
+    const HotkeyScope hotkeys;
     std::optional<Values> last_values = Values();
     while (last_values) {
         last_values = WindowPass(adapters, *last_values).run();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/hotkeys/listener.h"
 #include "core/installer/uninstaller.h"
 #include "core/main_window/main_window.h"
 #include "core/startup/appearance.h"
@@ -31,6 +32,7 @@ void run_command() {
     // Loading and saving try again, and say so if they fail.
     std::error_code ignored;
     std::filesystem::create_directories(SETTINGS_DIR, ignored);
+    load_hotkeys();
     main();
 }
 

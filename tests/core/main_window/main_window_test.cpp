@@ -1,5 +1,9 @@
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <mutex>
 
+#include "core/operations/registry_paths.h"
 #include "platform/files.h"
 #include "tests/core/main_window/desktop.h"
 
@@ -167,6 +171,41 @@ TEST_F(MainWindow, ASettingsFileThatCannotGoLeavesTheWindowAsItIs) {
     Desktop::run();
     EXPECT_EQ(desktop.messages().back(), "Error\nFailed to reset settings!");
     EXPECT_EQ(user.windows.size(), 1U);
+}
+
+TEST_F(MainWindow, AHotkeyTunesTheChosenAdapterAndReportsToTheWindowOfTheMoment) {
+    _save_user_settings({{"hotkeys", {{"profile_low_latency", "ctrl+alt+1"}}}});
+    user.choose_colour("#203040").set("-INTERFACE-", WIRELESS.description).set("-OUTPUT-", "");
+    user.then([&](auto&) { desktop.keyboard.press("ctrl+alt+1"); }).await_posted();
+    Desktop::run();
+
+    EXPECT_EQ(desktop.registry.get(tcpip_interface_path(WIRELESS.guid), "TcpAckFrequency"),
+              platform::RegistryValue(1U));
+    EXPECT_THAT(user.window(1).values.text("-OUTPUT-"), StartsWith("Current Profile: "));
+}
+
+TEST_F(MainWindow, ClosingLetsARunningHotSwapFinish) {
+    _save_user_settings({{"hotkeys", {{"profile_stability", "f9"}}}});
+    std::promise<void> swap_has_begun;
+    std::once_flag once;
+    user.then([&](auto&) {
+        desktop.intercept_tool = [&](const std::string&) {
+            std::call_once(once, [&] { swap_has_begun.set_value(); });
+            return std::nullopt;
+        };
+        desktop.keyboard.press("f9");
+        EXPECT_EQ(swap_has_begun.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    });
+    Desktop::run();
+
+    EXPECT_THAT(desktop.commands.all(), Contains("ipconfig /registerdns"));
+    EXPECT_EQ(desktop.keyboard.hook_count(), 0U);
+}
+
+TEST_F(MainWindow, TheHotkeyEditorsTableOutlastsTheWindowsOwnSave) {
+    user.press("-OPEN_HOTKEY_WINDOW-").then([](auto&) { HOTKEY_CONFIG["profile_kb_delay"] = "f8"; }).close();
+    Desktop::run();
+    EXPECT_EQ(Desktop::saved("hotkeys"), (Json{{"profile_kb_delay", "f8"}}));
 }
 
 }  // namespace
