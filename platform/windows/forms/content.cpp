@@ -34,6 +34,9 @@ public:
         }
         return size;
     }
+
+    // The column has begun a batch of moves already. To begin another, wxWidgets would count the panel's children anew.
+    void Layout() override { RepositionChildren(CalcMin()); }
 };
 
 void set_palette(wxWindow& control, const Palette& palette) {
