@@ -1,9 +1,9 @@
 #include "core/netsh/dynamic_ports.h"
 
-#include <regex>
 #include <utility>
 
 #include "core/operations/tool_failure.h"
+#include "core/operations/tool_output.h"
 #include "platform/error.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -16,20 +16,17 @@ using platform::Tool;
 
 constexpr PortRange WINDOWS_DEFAULT{49152, 16384};
 
-std::optional<int> find_number(const std::string& text, const char* pattern) {
-    std::smatch match;
-    if (!std::regex_search(text, match, std::regex(pattern, std::regex::icase))) {
-        return std::nullopt;
-    }
-    const auto number = platform::parse_integer(match.str(1));
+std::optional<int> find_number(std::string_view listing, std::string_view label) {
+    const auto number = platform::parse_integer(run_after(listing, label, DIGITS));
     return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
 std::optional<PortRange> read_range(const char* proto) {
     try {
         const auto result = run_tool(Tool::netsh, {"interface", "ipv4", "show", "dynamicport", proto});
-        const auto start = find_number(result.out, R"(Start Port\s*:\s*(\d+))");
-        const auto num = find_number(result.out, R"(Number of Ports\s*:\s*(\d+))");
+        const auto listing = normalized(result.out);
+        const auto start = find_number(listing, "start port:");
+        const auto num = find_number(listing, "number of ports:");
         return result.succeeded() && start && num ? std::optional(PortRange{*start, *num}) : std::nullopt;
     } catch (const platform::Error&) {
         return std::nullopt;

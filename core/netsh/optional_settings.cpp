@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
 
+#include "core/operations/tool_output.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -17,9 +17,20 @@ constexpr std::array PROVIDERS{"ctcp", "cubic", "newreno", "none"};
 constexpr std::array PACING_MODES{"off", "default", "compat", "lowdelay", "internet"};
 
 // `context` is "interface" or its abbreviation "int". What netsh lists counts whatever its exit status.
-bool is_offered(const char* context, const char* label_pattern) {
+std::string list_globals(const char* context) {
     const auto listing = run_tool(Tool::netsh, {context, "tcp", "show", "global"});
-    return std::regex_search(listing.out + listing.err, std::regex(label_pattern, std::regex::icase));
+    return listing.out + listing.err;
+}
+
+bool offers_max_syn_retransmissions() {
+    return contains_any(normalized(list_globals("interface")),
+                        {"max syn retransmissions", "maximum syn retransmissions"});
+}
+
+bool offers_congestion_provider() {
+    return std::ranges::any_of(
+        platform::split(platform::to_lower(list_globals("int")), '\n'),
+        [](const std::string& line) { return contains_in_order(line, "congestion", "provider"); });
 }
 
 bool set_global(const char* context, const std::string& assignment) {
@@ -31,8 +42,7 @@ bool set_global(const char* context, const std::string& assignment) {
 setter_result set_max_syn_retransmissions(int count) {
     return skipped_on_error("Max SYN Retransmissions 已跳過：", [&]() -> std::string {
         const auto clamped = std::to_string(std::clamp(count, 1, 8));
-        if (is_offered("interface", R"(max(imum)?\s+syn\s+retransmissions)") &&
-            set_global("interface", "maxsynretransmissions=" + clamped)) {
+        if (offers_max_syn_retransmissions() && set_global("interface", "maxsynretransmissions=" + clamped)) {
             return "Max SYN Retransmissions 已設為 " + clamped + "。";
         }
         return "此系統不支援 Max SYN Retransmissions（已跳過）";
@@ -48,7 +58,7 @@ setter_result set_congestion_provider(const std::string& provider) {
         if (std::ranges::find(PROVIDERS, name) == PROVIDERS.end()) {
             return "已跳過：不支援的擁塞控制名稱 " + provider;
         }
-        if (is_offered("int", "congestion.*provider") && set_global("int", "congestionprovider=" + name)) {
+        if (offers_congestion_provider() && set_global("int", "congestionprovider=" + name)) {
             return "擁塞控制已設為 " + provider + "。";
         }
         return "此系統不支援切換擁塞控制（已跳過）";

@@ -1,7 +1,6 @@
 #include "core/refresh/refresh.h"
 
 #include <optional>
-#include <regex>
 #include <vector>
 
 #include "core/adapters/connection_name.h"
@@ -36,9 +35,9 @@ std::optional<std::string> ask_powershell(const std::string& script) {
     return result.succeeded() && !result.out.empty() ? std::optional(to_lower(result.out)) : std::nullopt;
 }
 
-bool netsh_shows(const platform::Arguments& arguments, const char* pattern) {
+std::string ask_netsh(const platform::Arguments& arguments) {
     const auto result = run_cmd(Tool::netsh, arguments);
-    return std::regex_search(to_lower(result.out + "\n" + result.err), std::regex(pattern));
+    return normalized(result.out + "\n" + result.err);
 }
 
 bool is_connected(const std::string& alias) {
@@ -47,7 +46,8 @@ bool is_connected(const std::string& alias) {
     if (status) {
         return *status == "up";
     }
-    return netsh_shows({"interface", "show", "interface", "name=" + alias}, R"(\bconnected\b|已連線)");
+    const auto listing = ask_netsh({"interface", "show", "interface", "name=" + alias});
+    return contains_word(listing, "connected") || contains(listing, "已連線");
 }
 
 bool uses_dhcp(const std::string& alias) {
@@ -57,8 +57,9 @@ bool uses_dhcp(const std::string& alias) {
         return contains(*dhcp, "enabled");
     }
     // The label stands there for a fixed address too: the value after it decides.
-    return netsh_shows({"interface", "ip", "show", "config", "name=" + alias},
-                       "dhcp( enabled| 已啟用)? *(:|：)[ \t]*(yes|是)");
+    const auto listing = ask_netsh({"interface", "ip", "show", "config", "name=" + alias});
+    return contains_any(
+        listing, {"dhcp:yes", "dhcp:是", "dhcp enabled:yes", "dhcp enabled:是", "dhcp 已啟用:yes", "dhcp 已啟用:是"});
 }
 
 // ipconfig reads wildcards and has no escape for them; the two tests let through only the name of a real adapter.

@@ -71,8 +71,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Json::exception& error) override {
-        throw std::invalid_argument(error.what());
+    // The library quotes what it read last, which has any length and may stop in the middle of a character.
+    bool parse_error(std::size_t /*position*/, const std::string& token, const Json::exception& error) override {
+        throw std::invalid_argument(platform::replace_all(error.what(), "; last read: '" + token + "'", ""));
     }
 
 private:
@@ -106,7 +107,7 @@ private:
 }  // namespace
 
 Json parse_json(std::string_view text) {
-    // The parser would take a NUL for the end of the text, and quote invalid bytes in its message.
+    // The parser would take a NUL for the end of the text.
     if (text.find('\0') != std::string_view::npos || !platform::is_valid_utf8(text)) {
         throw std::invalid_argument("the content is not UTF-8 text");
     }

@@ -1,9 +1,8 @@
 #include "core/status/netsh_status.h"
 
-#include <algorithm>
 #include <array>
-#include <initializer_list>
 
+#include "core/operations/tool_output.h"
 #include "platform/error.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -14,51 +13,12 @@ namespace {
 using platform::contains;
 
 constexpr auto NOWHERE = std::string_view::npos;
-constexpr std::string_view DIGITS = "0123456789";
-constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz";
-
-bool contains_any(std::string_view text, std::initializer_list<std::string_view> parts) {
-    return std::ranges::any_of(parts, [&](std::string_view part) { return contains(text, part); });
-}
-
-bool contains_in_order(std::string_view text, std::string_view first, std::string_view second) {
-    const auto start = text.find(first);
-    return start != NOWHERE && contains(text.substr(start + first.size()), second);
-}
-
-bool contains_word(std::string_view low, std::string_view word) {
-    const auto continues_word = [&](std::size_t at) {
-        return at < low.size() &&
-               (LETTERS.find(low[at]) != NOWHERE || DIGITS.find(low[at]) != NOWHERE || low[at] == '_');
-    };
-    for (auto at = low.find(word); at != NOWHERE; at = low.find(word, at + 1)) {
-        if ((at == 0 || !continues_word(at - 1)) && !continues_word(at + word.size())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string_view leading_run(std::string_view text, std::string_view characters) {
-    return text.substr(0, text.find_first_not_of(characters));
-}
 
 bool _is_enabled(std::string_view line_raw, std::string_view line_lower) {
     if (contains(line_lower, "enabled") || contains(line_raw, "已啟用")) {
         return true;
     }
     return contains(line_raw, "啟用") && !contains_any(line_raw, {"未", "停用"});
-}
-
-std::optional<std::string> word_after_english_label(std::string_view low) {
-    for (const std::string_view label : {"level:", "level: ", "level :", "level : "}) {
-        if (const auto at = low.find(label); at != NOWHERE) {
-            if (const auto word = leading_run(low.substr(at + label.size()), LETTERS); !word.empty()) {
-                return std::string(word);
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 std::string tuning_level(std::string_view low) {
@@ -75,8 +35,8 @@ std::string tuning_level(std::string_view low) {
         {"normal", "正常"},
     }};
 
-    if (auto word = word_after_english_label(low)) {
-        return *std::move(word);
+    if (const auto word = run_after(low, "level:", LETTERS); !word.empty()) {
+        return std::string(word);
     }
     // Under a Chinese label the level may be in either language.
     for (const auto& level : LEVELS) {
@@ -110,8 +70,8 @@ void read_fast_open(std::string_view line, std::string_view low, netsh_status& s
 }
 
 void read_max_syn(std::string_view line, netsh_status& status) {
-    if (const auto at = line.find_first_of(DIGITS); at != NOWHERE) {
-        status.max_syn = platform::parse_integer(leading_run(line.substr(at), DIGITS));
+    if (const auto number = run_after(line, "", DIGITS); !number.empty()) {
+        status.max_syn = platform::parse_integer(number);
     }
 }
 
@@ -123,7 +83,7 @@ void read_congestion_provider(std::string_view line, netsh_status& status) {
 
 // `line` is trimmed. The first rule that knows it decides.
 void read_line(std::string_view line, netsh_status& status) {
-    const auto low = platform::join(platform::split_words(platform::to_lower(line)), " ");
+    const auto low = normalized(line);
     if (contains_any(low, {"receive-side scaling", "receive side scaling"}) ||
         (contains(line, "接收") && contains(line, "縮放"))) {
         status.rss = _is_enabled(line, low);

@@ -160,5 +160,17 @@ TEST_F(Netsh, APortRangeThatCannotBeReadDoesNotHideTheOther) {
     EXPECT_EQ(read_ipv4_dynamic_port_range().udp, std::nullopt);
 }
 
+TEST_F(Netsh, AVeryLongLineIsReadLikeAnyOther) {
+    const std::string gap(200'000, ' ');
+    machine.answer("netsh", {0,
+                             "Max" + gap + "SYN Retransmissions, congestion" + gap + "provider\nStart Port" + gap +
+                                 ": 1024\nNumber of Ports : " + std::string(200'000, '0') + "7\n",
+                             ""});
+
+    EXPECT_EQ(set_max_syn_retransmissions(2), success("Max SYN Retransmissions 已設為 2。"));
+    EXPECT_EQ(set_congestion_provider("ctcp"), success("擁塞控制已設為 ctcp。"));
+    EXPECT_EQ(read_ipv4_dynamic_port_range().tcp, (PortRange{1024, 7}));
+}
+
 }  // namespace
 }  // namespace core

@@ -72,6 +72,13 @@ TEST_F(Refresh, AnAdaptersNameIsNeverAPattern) {
                 AllOf(HasSubstr("[if down LAN* [2]] rc=0"), HasSubstr("[ipconfig /renew LAN* [2]] rc=0")));
 }
 
+TEST_F(Refresh, AVeryLongLineIsReadLikeAnyOther) {
+    machine.fail_to_start("Get-NetIPInterface");
+    machine.answer("show config", {0, "DHCP enabled:" + std::string(200'000, ' ') + "Yes\n", ""});
+
+    EXPECT_THAT(refresh_log(), HasSubstr("[ipconfig /renew Ethernet] rc=0"));
+}
+
 TEST_F(Refresh, AToolThatFailsStopsNothing) {
     machine.fail_to_start("ipconfig");
     machine.tools.netsh_needs_elevation = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 namespace core {
 namespace {
 
@@ -12,6 +14,14 @@ TEST(ParseJson, BuildsWhatTheLibraryWould) {
              "\xEF\xBB\xBF 7 ",
          }) {
         EXPECT_EQ(dump_json(parse_json(text)), Json::parse(text).dump());
+    }
+}
+
+TEST(ParseJson, AComplaintCutsNoCharacterInTwo) {
+    try {
+        ADD_FAILURE() << parse_json("[網]");
+    } catch (const std::invalid_argument& error) {
+        EXPECT_TRUE(platform::is_valid_utf8(error.what())) << error.what();
     }
 }
 
