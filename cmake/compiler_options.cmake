@@ -5,7 +5,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wno-missing-
 if(ZO_SANITIZERS)
     add_compile_options(-fsanitize=${ZO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${ZO_SANITIZERS})
+    # A program at a fixed address cannot land in a sanitizer's own memory; see tests/run_sanitized.sh.
+    add_link_options(-fsanitize=${ZO_SANITIZERS} -no-pie)
 endif()
 
 if(WIN32)

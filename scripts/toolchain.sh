@@ -6,9 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/messages.sh"
 CACHE=${ZO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentrava-ruzorevir}
 MINGW=x86_64-w64-mingw32
 
+NATIVE_PACKAGES=(g++ cmake ninja-build ccache libboost1.81-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev)
+
 PACKAGES=(
-    g++ make cmake ninja-build ccache clang-format dpkg-dev xz-utils
-    libboost1.81-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev googletest
+    "${NATIVE_PACKAGES[@]}" make clang-format dpkg-dev xz-utils googletest
     g++-mingw-w64-x86-64-posix
     wine wine64 xvfb xauth openbox xdotool fonts-noto-cjk fonts-symbola imagemagick curl openssl
 )

@@ -170,7 +170,8 @@ ToolResult set_priority(Tools& tools, const Values& values) {
 }
 
 ToolResult set_affinity(Tools& tools, const Values& values) {
-    const auto process = std::ranges::find(tools.processes, number(values[0]), &Process::id);
+    const auto process =
+        std::ranges::find(tools.processes, platform::parse_integer(values[0]).value_or(-1), &Process::id);
     if (process == tools.processes.end()) {
         return {1, "", "Get-Process : Cannot find a process with the process identifier " + values[0] + ".\n"};
     }
