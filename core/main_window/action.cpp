@@ -4,6 +4,7 @@
 
 #include "core/main_window/element_keys.h"
 #include "core/refresh/refresh.h"
+#include "core/refresh/session_kick.h"
 #include "core/startup/language.h"
 #include "core/status/status_report.h"
 
@@ -26,9 +27,13 @@ void show_busy_note(const forms::Texts& texts) {
 }
 
 std::string refresh_connection(const Action& action) {
-    return use_settings_now(action.adapter.guid, action.adapter.description, action.values.flag(keys::AUTO_KICK),
-                            KICK_SECONDS)
-        .msg;
+    const auto refresh = use_settings_now(action.adapter.guid, action.adapter.description,
+                                          action.values.flag(keys::AUTO_KICK), KICK_SECONDS);
+    // The player is offline until they act on these, and in the status pane the rest of the log scrolls them away.
+    if (const auto warnings = kick_warnings(refresh.msg); !warnings.empty()) {
+        forms::popup_error(warnings);
+    }
+    return refresh.msg;
 }
 
 void show_status(forms::Window& window, const NetworkInterface& adapter) {

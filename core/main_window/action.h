@@ -28,6 +28,7 @@ void show_report(std::string_view heading_key, std::string_view text_key);
 void show_busy_note(const platform::forms::Texts& texts);
 
 // Makes the new settings take effect, kicking the game if the box says so. Gives the log, or why there is none.
+// What the kick could not put back gets a popup of its own.
 std::string refresh_connection(const Action& action);
 
 // These replace the text of the status pane.

@@ -229,4 +229,10 @@ setter_result kick_minecraft_sessions(int seconds, const std::string& interface_
     return {steps.success && warnings.empty(), platform::join(lines, "\n")};
 }
 
+Lines kick_warnings(std::string_view log) {
+    auto lines = platform::split(log, '\n');
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[警告] "); });
+    return lines;
+}
+
 }  // namespace core
