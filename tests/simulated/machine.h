@@ -38,6 +38,7 @@ struct RegistryCall {
     Kind kind;
     std::string path;
     std::string name;
+    std::optional<platform::Access> access;  // that `open_key` asks for
 };
 
 struct Popup {

@@ -166,7 +166,7 @@ bool remove_key(std::string_view key, bool with_subkeys) {
 
 std::optional<RegistryKey> RegistryKey::open_if_exists(std::string_view path, Access access, Hive hive) {
     const Handle handle{full_path(path, hive), access};
-    begin_call(Kind::open_key, handle.path);
+    machine().note({.kind = Kind::open_key, .path = handle.path, .access = access});
     if (!machine().registry.has_key(handle.path)) {
         return std::nullopt;
     }
