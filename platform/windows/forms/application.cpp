@@ -57,14 +57,19 @@ int run(const std::function<int()>& program, const std::function<PopupCaptions()
     const UiThreadScope ui_thread;
     std::packaged_task<int()> task(program);
     auto result = task.get_future();
+    bool has_ended = false;  // for the UI thread
     const std::jthread program_thread([&] {
         task();
-        post_to_ui_thread([&loop] {
+        post_to_ui_thread([&loop, &has_ended] {
             Form::close_all();
+            has_ended = true;
             loop.ScheduleExit();
         });
     });
-    loop.Run();
+    // A WM_QUIT from outside ends the loop too, and the program's thread would wait for its windows for ever.
+    while (!has_ended) {
+        loop.Run();
+    }
     return result.get();
 }
 

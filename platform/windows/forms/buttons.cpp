@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <wx/msw/dc.h>
 #include <wx/msw/wrapcctl.h>
 #include <wx/renderer.h>
+
+#include "platform/windows/forms/borrowed_dc.h"
 
 namespace platform::forms {
 namespace {
@@ -26,7 +27,7 @@ bool custom_draw(const wxWindow& button, WXLPARAM notification, WXLPARAM* result
     if (header->code != static_cast<UINT>(NM_CUSTOMDRAW) || draw->dwDrawStage != CDDS_PREPAINT) {
         return false;
     }
-    wxDCTemp dc(draw->hdc, button.GetClientSize());
+    BorrowedDC dc(draw->hdc, button.GetClientSize());
     dc.SetFont(button.GetFont());
     fill(dc, button.GetClientRect(), button.GetParent()->GetBackgroundColour());
     paint(dc, draw->uItemState);
@@ -34,9 +35,8 @@ bool custom_draw(const wxWindow& button, WXLPARAM notification, WXLPARAM* result
     return true;
 }
 
-// As everywhere in Windows, the focus shows only once the keyboard has been used.
 bool shows_focus(const wxWindow& button, unsigned state) {
-    return (state & CDIS_FOCUS) != 0 && (SendMessageW(button.GetHWND(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+    return (state & CDIS_FOCUS) != 0 && wants_focus_ring(button);
 }
 
 wxColour face_colour(const wxColour& colour, unsigned state) {

@@ -4,9 +4,10 @@
 #include <array>
 
 #include <wx/dcbuffer.h>
-#include <wx/msw/dc.h>
 #include <wx/msw/private.h>
 #include <wx/settings.h>
+
+#include "platform/windows/forms/borrowed_dc.h"
 
 namespace platform::forms {
 namespace {
@@ -96,7 +97,7 @@ bool DropDown::MSWOnDraw(WXDRAWITEMSTRUCT* item) {
                              ? Palette{wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT),
                                        wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)}
                              : Palette{GetForegroundColour(), GetBackgroundColour()};
-    wxDCTemp dc(draw.hDC);
+    BorrowedDC dc(draw.hDC, area.GetSize());
     dc.SetFont(GetFont());
     fill(dc, area, palette.background);
     draw_caption(dc, GetString(draw.itemID), area.Deflate(FromDIP(TEXT_INSET), 0), palette.text, wxALIGN_LEFT);
@@ -124,7 +125,7 @@ void DropDown::paint(wxPaintEvent& /*event*/) {
     dc.SetBrush(text_colour);
     dc.DrawPolygon(arrow.size(), arrow.data(), area.width - arrow_width / 2, (area.height - half) / 2);
 
-    if (HasFocus() && (SendMessageW(GetHWND(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0) {
+    if (HasFocus() && wants_focus_ring(*this)) {
         draw_focus_ring(dc, wxRect(area).Deflate(FromDIP(2)), text_colour);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/windows/forms/style.h"
 
 #include <wx/dc.h>
+#include <wx/msw/wrapwin.h>
 
 #include "platform/colour.h"
 #include "platform/windows/unicode.h"
@@ -52,6 +53,10 @@ void draw_focus_ring(wxDC& dc, const wxRect& area, const wxColour& colour) {
     dc.SetPen(colour);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(area);
+}
+
+bool wants_focus_ring(const wxWindow& control) {
+    return (SendMessageW(control.GetHWND(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
 }
 
 }  // namespace platform::forms

@@ -36,4 +36,7 @@ void fill(wxDC& dc, const wxRect& area, const wxColour& colour, int corner_radiu
 void draw_caption(wxDC& dc, const wxString& caption, const wxRect& area, const wxColour& colour, int alignment);
 void draw_focus_ring(wxDC& dc, const wxRect& area, const wxColour& colour);
 
+// As everywhere in Windows, the focus shows only once the keyboard has been used.
+bool wants_focus_ring(const wxWindow& control);
+
 }  // namespace platform::forms

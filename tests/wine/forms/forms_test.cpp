@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <future>
 #include <thread>
 
@@ -222,6 +223,28 @@ TEST_F(FormsTest, ANoteClosesByItselfOrWithItsWindow) {
     EXPECT_TRUE(is_shown("Lasting"));
     window.close();
     EXPECT_FALSE(is_shown("Lasting"));
+}
+
+TEST_F(FormsTest, AStrayQuitMessageFreezesNothing) {
+    PostThreadMessageW(GetWindowThreadProcessId(seen.frame, nullptr), WM_QUIT, 0, 0);
+    seen.settle();
+    EXPECT_EQ(read_after(window, seen, [&] { seen.press_space_on(L"Apply"); }).key, "-APPLY-");
+}
+
+TEST_F(FormsTest, PaintingLeavesAControlsDeviceContextAsItWas) {
+    auto* const dc = CreateCompatibleDC(nullptr);
+    const auto tools = [&] {
+        return std::array{GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH),
+                          GetCurrentObject(dc, OBJ_FONT)};
+    };
+    const auto before = tools();
+    auto* const box = seen.control(WC_BUTTONW, L"Tick");
+    const auto id = static_cast<UINT_PTR>(GetDlgCtrlID(box));
+    NMCUSTOMDRAW draw{.hdr = {box, id, static_cast<UINT>(NM_CUSTOMDRAW)}, .dwDrawStage = CDDS_PREPAINT, .hdc = dc};
+
+    EXPECT_EQ(SendMessageW(GetParent(box), WM_NOTIFY, id, reinterpret_cast<LPARAM>(&draw)), CDRF_SKIPDEFAULT);
+    EXPECT_EQ(tools(), before);
+    DeleteDC(dc);
 }
 
 TEST(Forms, WhatIsTooLargeForTheScreenScrollsToTheFocus) {
