@@ -21,6 +21,23 @@ using platform::forms::Poster;
 std::mutex listener_lock;
 std::optional<HotkeyListener> running_listener;
 
+// Not `listener_lock`: that is held while the program's end waits for a swap.
+std::mutex window_lock;
+Poster latest_window;
+
+void report_to(const Poster& window) {
+    const std::scoped_lock lock(window_lock);
+    latest_window = window;
+}
+
+// A swap takes seconds, and the window may have been built anew by the time it reports.
+void post_to_latest_window(const std::string& key, const std::string& value) {
+    const std::scoped_lock lock(window_lock);
+    if (latest_window) {
+        latest_window(key, value);
+    }
+}
+
 HotkeyTable stored_hotkeys(const user_settings& settings) {
     const auto stored = settings.value(HOTKEYS_SETTING, Json());
     if (!stored.is_object()) {
@@ -44,10 +61,9 @@ void remove_old_hotkeys(HotkeyListener& listener) {
     }
 }
 
-void bind_hotkey(HotkeyListener& listener, const std::string& hotkey, const std::string& action_id,
-                 const Poster& window) {
+void bind_hotkey(HotkeyListener& listener, const std::string& hotkey, const std::string& action_id) {
     try {
-        listener.add(hotkey, [action_id, window] { execute_hot_swap(action_id, window); });
+        listener.add(hotkey, [action_id] { execute_hot_swap(action_id, post_to_latest_window); });
         print_line(fmt::format("  - 快捷鍵已綁定: [{}] -> {}", hotkey, action_id));
     } catch (const std::exception& error) {
         print_line(fmt::format("  - 綁定快捷鍵 [{}] 失敗: {}", hotkey, error.what()));
@@ -75,10 +91,11 @@ void update_hotkey_listener(const Poster& window) {
     }
     const std::scoped_lock lock(listener_lock);
     auto& listener = running_listener ? *running_listener : running_listener.emplace();
+    report_to(window);
     remove_old_hotkeys(listener);
     for (const auto& [action_id, hotkey] : HOTKEY_CONFIG) {
         if (!action_id.empty() && !hotkey.empty()) {
-            bind_hotkey(listener, hotkey, action_id, window);
+            bind_hotkey(listener, hotkey, action_id);
         }
     }
 }
@@ -86,6 +103,7 @@ void update_hotkey_listener(const Poster& window) {
 void stop_hotkey_listener() {
     const std::scoped_lock lock(listener_lock);
     running_listener.reset();
+    report_to({});
 }
 
 }  // namespace core

@@ -21,8 +21,8 @@ inline constexpr const char* HOTKEYS_SETTING = "hotkeys";
 // A stored value that is no map of texts counts as empty.
 void load_hotkeys();
 
-// Replaces all registrations by those of `HOTKEY_CONFIG`; their hot swaps report to `window`.
-// A hotkey that cannot be registered is printed and skipped.
+// Replaces all registrations by those of `HOTKEY_CONFIG`; every hot swap, also one that is running, now reports to
+// `window`. A hotkey that cannot be registered is printed and skipped.
 void update_hotkey_listener(const platform::forms::Poster& window = {});
 
 // For the program's end: removes the hotkeys and waits until a hot swap that is running has finished.

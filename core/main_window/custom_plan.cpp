@@ -112,7 +112,10 @@ double milliseconds_in(const std::string& text) {
 // "80", or a range such as "80-100" with its ends in either order.
 Latency read_ping(const std::string& ping_input) {
     const auto ends = platform::split(ping_input, '-');
-    if (ends.size() != 2) {
+    if (ends.size() > 2) {
+        throw std::invalid_argument("a range has two ends");
+    }
+    if (ends.size() < 2) {
         return {milliseconds_in(ping_input), DEFAULT_JITTER_MS};
     }
     const double first = milliseconds_in(ends.front());
@@ -134,8 +137,8 @@ Plan make_plan(const std::string& guid, const Values& answers) {
     Plan plan{generate_dynamic_profile(guid, latency.ping_ms, latency.jitter_ms, loss_pct,
                                        meaning_of(selected_goal_name, OPTIMIZATION_GOALS))};
     const auto metrics =
-        fill(t(APP_LANG, "manual.plan.metrics"), fmt::arg("ping_ms", latency.ping_ms),
-             fmt::arg("jitter_ms", latency.jitter_ms), fmt::arg("loss_pct", fmt::format("{:.1f}", loss_pct)));
+        _t("manual.plan.metrics", fmt::arg("ping_ms", latency.ping_ms), fmt::arg("jitter_ms", latency.jitter_ms),
+           fmt::arg("loss_pct", fmt::format("{:.1f}", loss_pct)));
     plan.text = fmt::format("{}\n{} {}\n{}\n\n", t(APP_LANG, "manual.plan.header"), t(APP_LANG, "manual.plan.goal"),
                             selected_goal_name, metrics);
     for (const auto& entry : plan.steps) {
@@ -183,7 +186,7 @@ bool offer_plan(const Action& action, const Values& answers) {
         popup_error({t(APP_LANG, "manual.error.invalid_input.title"), t(APP_LANG, "manual.error.invalid_input.body")});
     } catch (const std::exception& error) {
         popup_error({t(APP_LANG, "manual.error.generic.title"),
-                     fill(t(APP_LANG, "manual.error.generic.body"), fmt::arg("error", error.what()))});
+                     _t("manual.error.generic.body", fmt::arg("error", error.what()))});
     }
     return false;
 }

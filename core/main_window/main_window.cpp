@@ -162,9 +162,7 @@ private:
         } else if (key == keys::OPEN_DEVICE_MANAGER) {
             open_device_manager();
         } else if (key == keys::OPEN_HOTKEY_WINDOW) {
-            open_hotkey_window(INPUT_BG_COLOR, settings_.background(), window_);
-            // The editor has saved its table, and our next save must not put the old one back.
-            settings_.set(HOTKEYS_SETTING, HOTKEY_CONFIG);
+            edit_hotkeys();
         } else if (key == HOTKEY_APPLIED) {
             show_status_after_hot_swap();
         }
@@ -193,6 +191,15 @@ private:
             print_line(std::string("Error saving interface selection: ") + error.what());
         }
         show_status(window_, *adapter);
+    }
+
+    void edit_hotkeys() {
+        open_hotkey_window(INPUT_BG_COLOR, settings_.background(), window_);
+        // The editor has saved its table, and our next save must not put the old one back. Without the hook the table
+        // was never loaded, and the stored one has to stay.
+        if (KEYBOARD_AVAILABLE) {
+            settings_.set(HOTKEYS_SETTING, HOTKEY_CONFIG);
+        }
     }
 
     void show_status_after_hot_swap() {

@@ -61,24 +61,27 @@ TEST_F(Listener, HooksTheKeyboardOnlyForHotkeysThatItAccepts) {
     EXPECT_EQ(machine.keyboard.hook_count(), 0U);
 }
 
-TEST_F(Listener, StoppingLetsTheRunningSwapFinishAndStartsNoOther) {
+TEST_F(Listener, ARunningSwapOutlastsANewWindowAndTheStopButNoOtherStarts) {
     Journal<std::string> posted;
     select_adapter({ETHERNET.guid, ETHERNET.description});
     HOTKEY_CONFIG = {{"profile_stability", "f9"}};
     update_hotkey_listener([&](const std::string&, const std::string&) { posted.add("old window"); });
-    update_hotkey_listener([&](const std::string&, const std::string&) { posted.add("new window"); });
 
     // The swap hangs in its first registry call until the stop has begun.
     std::promise<void> started;
+    std::promise<void> rebuilt;
     std::once_flag once;
     machine.before_registry_call = [&](const RegistryCall&) {
         std::call_once(once, [&] {
             started.set_value();
+            rebuilt.get_future().wait();
             machine.keyboard.await_hook_count(0);
         });
     };
     machine.keyboard.press("f9");
     ASSERT_EQ(started.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    update_hotkey_listener([&](const std::string&, const std::string&) { posted.add("new window"); });
+    rebuilt.set_value();
     machine.keyboard.press("f9");
     stop_hotkey_listener();
 

@@ -61,7 +61,8 @@ TEST_F(CustomPlan, ShowsThePlanOfTheAnswersAndAppliesNothingUnconfirmed) {
 }
 
 TEST_F(CustomPlan, AnUnreadablePingLeavesTheDialogOpen) {
-    const auto pings = {"", "abc", "80-", "-80", "80--100", "80-90-100", "nan", "inf", "1-inf", "1e308-1.7e308"};
+    const auto pings = {"",      "abc", "80-", "-80",   "80--100",      "80-90-100",
+                        "-8e-1", "nan", "inf", "1-inf", "1e308-1.7e308"};
     user.press("-AUTO_TUNE-");
     for (const auto* ping : pings) {
         user.set("-CUSTOM_PING-", ping).press("-GENERATE_PLAN-");

@@ -202,6 +202,19 @@ TEST_F(MainWindow, ClosingLetsARunningHotSwapFinish) {
     EXPECT_EQ(desktop.keyboard.hook_count(), 0U);
 }
 
+TEST_F(MainWindow, TheLanguageAndHotkeysThatCannotBeEditedOutlastEverySave) {
+    const Json hotkeys{{"profile_stability", "f9"}};
+    _save_user_settings({{"APP_LANG", "zh-TW"}, {"hotkeys", hotkeys}});
+    desktop.environment[std::string(LANGUAGE_VARIABLE)] = "en-US";
+    desktop.keyboard.available = false;
+    user.press("-OPEN_HOTKEY_WINDOW-").press("-PROFILE_STABILITY-").choose_colour("#203040");
+    Desktop::run();
+
+    EXPECT_EQ(Desktop::saved("hotkeys"), hotkeys);
+    EXPECT_EQ(Desktop::saved("APP_LANG"), "en-US");
+    EXPECT_EQ(Desktop::saved("active_profile"), "-PROFILE_STABILITY-");
+}
+
 TEST_F(MainWindow, TheHotkeyEditorsTableOutlastsTheWindowsOwnSave) {
     user.press("-OPEN_HOTKEY_WINDOW-").then([](auto&) { HOTKEY_CONFIG["profile_kb_delay"] = "f8"; }).close();
     Desktop::run();
