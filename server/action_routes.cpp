@@ -23,7 +23,6 @@ namespace {
 using core::Json;
 using core::Profile;
 
-constexpr int KICK_SECONDS = 1;
 constexpr int SLIDER_MIDDLE = 50;
 
 // The adapter that a request acts on.
@@ -35,7 +34,7 @@ struct Target {
           auto_kick(counts_as_true(field(body, "auto_kick", false))) {}
 
     [[nodiscard]] core::setter_result refresh() const {
-        return core::use_settings_now(guid, interface_name, auto_kick, KICK_SECONDS);
+        return core::use_settings_now(guid, interface_name, auto_kick, core::BRIEF_KICK_SECONDS);
     }
 
     std::string guid;

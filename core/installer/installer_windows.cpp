@@ -129,7 +129,7 @@ void offer_elevated_restart() {
         platform::sleep_for(2s);
     } catch (const std::exception& error) {
         popup_error({t(APP_LANG, "installer.elevate_failed_title"),
-                     fill(t(APP_LANG, "installer.elevate_failed_body"), fmt::arg("error", error.what()))},
+                     _t("installer.elevate_failed_body", fmt::arg("error", error.what()))},
                     popup_colours());
     }
 }
@@ -153,15 +153,15 @@ void delayed_launch(const fs::path& install_path, Language current_language) {
     try {
         const auto target_exe_path = install_path / APP_EXE_NAME;
         if (!platform::path_exists(target_exe_path)) {
-            platform::print_line(fill(t(APP_LANG, "installer.launch_not_found_log"),
-                                      fmt::arg("path", platform::to_text(target_exe_path))));
+            platform::print_line(
+                _t("installer.launch_not_found_log", fmt::arg("path", platform::to_text(target_exe_path))));
             return;
         }
         platform::start_program(target_exe_path, {{MODE_VARIABLE, NORMAL_MODE},
                                                   {std::string(LANGUAGE_VARIABLE), language_code(current_language)}});
         platform::print_line(t(APP_LANG, "installer.launch_success_log"));
     } catch (const std::exception& error) {
-        platform::print_line(fill(t(APP_LANG, "installer.launch_failed_log"), fmt::arg("error", error.what())));
+        platform::print_line(_t("installer.launch_failed_log", fmt::arg("error", error.what())));
     }
 }
 

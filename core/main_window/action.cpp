@@ -14,7 +14,6 @@ namespace {
 namespace forms = platform::forms;
 
 constexpr std::chrono::seconds NOTE_DURATION{2};
-constexpr int KICK_SECONDS = 1;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void show_busy_note(const forms::Texts& texts) {
 
 std::string refresh_connection(const Action& action) {
     const auto refresh = use_settings_now(action.adapter.guid, action.adapter.description,
-                                          action.values.flag(keys::AUTO_KICK), KICK_SECONDS);
+                                          action.values.flag(keys::AUTO_KICK), BRIEF_KICK_SECONDS);
     // The player is offline until they act on these, and in the status pane the rest of the log scrolls them away.
     if (const auto warnings = kick_warnings(refresh.msg); !warnings.empty()) {
         forms::popup_error(warnings);

@@ -43,7 +43,7 @@ void _handle_static_profile(Profile profile, const Action& action) {
     const auto& entry = catalog_entry(profile);
     const auto profile_name = t(APP_LANG, entry.name_text_key);
     const auto about_profile = [&](std::string_view text_key) {
-        return fill(t(APP_LANG, text_key), fmt::arg("profile_name", profile_name));
+        return _t(text_key, fmt::arg("profile_name", profile_name));
     };
     if (!forms::popup_yes_no({profile_name, t(APP_LANG, entry.question_text_key)})) {
         return;

@@ -18,8 +18,8 @@ Elevation run_as_admin() {
         platform::request_elevated_copy();
         return Elevation::requested;
     } catch (const std::exception& error) {
-        platform::forms::popup_error({t(APP_LANG, "app.insufficient_permission"),
-                                      fill(t(APP_LANG, "app.permission_error"), fmt::arg("error", error.what()))});
+        platform::forms::popup_error(
+            {t(APP_LANG, "app.insufficient_permission"), _t("app.permission_error", fmt::arg("error", error.what()))});
         return Elevation::failed;
     }
 }
