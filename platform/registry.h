@@ -13,7 +13,7 @@ namespace platform {
 
 enum class Hive { local_machine, current_user };
 
-enum class Access { read, write, read_write };
+enum class Access { read, write };
 
 // REG_DWORD or a REG_QWORD that fits one, REG_SZ, or `std::monostate` for a value that this program has no use for.
 using RegistryValue = std::variant<std::monostate, std::uint32_t, std::string>;

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/operations/powershell.h"
-#include "core/operations/tool_failure.h"
+#include "core/operations/tool_output.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/text.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/operations/tool_failure.h"
 #include "core/operations/tool_output.h"
 #include "platform/error.h"
 #include "platform/process.h"

@@ -1,6 +1,6 @@
 #include "core/netsh/tcp_switches.h"
 
-#include "core/operations/tool_failure.h"
+#include "core/operations/tool_output.h"
 #include "platform/process.h"
 
 namespace core {

@@ -20,6 +20,14 @@ platform::ToolResult trimmed(const platform::ToolResult& result) {
     return {result.exit_code, platform::trim(result.out), platform::trim(result.err)};
 }
 
+std::string failure_detail(const platform::ToolResult& result, std::string_view fallback) {
+    const auto said = trimmed(result);
+    if (!said.err.empty()) {
+        return said.err;
+    }
+    return said.out.empty() ? std::string(fallback) : first_line(said.out);
+}
+
 platform::ToolResult attempt(const std::function<platform::ToolResult()>& run) {
     try {
         return trimmed(run());

@@ -15,6 +15,10 @@ std::string first_line(std::string_view text);
 // Without the white space around its two texts.
 platform::ToolResult trimmed(const platform::ToolResult& result);
 
+// Why a tool failed, trimmed: its standard error, else the first line of its standard output that is not blank (netsh
+// gives its reason there, with a page of usage after it), else `fallback`.
+std::string failure_detail(const platform::ToolResult& result, std::string_view fallback);
+
 // Runs a tool and gives its trimmed result. Any error becomes the exit status -1, with its text as standard error.
 platform::ToolResult attempt(const std::function<platform::ToolResult()>& run);
 

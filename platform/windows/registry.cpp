@@ -19,9 +19,7 @@ HKEY root_of(Hive hive) {
 }
 
 REGSAM rights_for(Access access) {
-    const REGSAM reading = access == Access::write ? 0 : KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS;
-    const REGSAM writing = access == Access::read ? 0 : KEY_SET_VALUE;
-    return reading | writing;
+    return access == Access::read ? KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS : KEY_SET_VALUE;
 }
 
 void check_status(LSTATUS status) {
@@ -141,7 +139,7 @@ bool delete_key(std::string_view path) {
 }
 
 bool delete_key_tree(std::string_view path) {
-    const auto key = open_key(Hive::local_machine, path, DELETE | rights_for(Access::read_write));
+    const auto key = open_key(Hive::local_machine, path, DELETE | rights_for(Access::read) | rights_for(Access::write));
     if (!key) {
         return false;
     }

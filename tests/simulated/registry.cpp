@@ -103,7 +103,8 @@ void Registry::deny_value(std::string_view path, std::string_view name) {
 bool Registry::allows(std::string_view path, platform::Access access) const {
     const std::scoped_lock lock(mutex_);
     return std::ranges::none_of(denied_keys_, [&](const auto& denied) {
-        return is_within(path, denied.first) && (denied.second == Deny::everything || access != platform::Access::read);
+        return is_within(path, denied.first) &&
+               (denied.second == Deny::everything || access == platform::Access::write);
     });
 }
 
@@ -147,7 +148,7 @@ void require(bool allowed) {
 
 void begin_change(Kind kind, const std::string& path, Access access, std::string_view name) {
     begin_call(kind, path, name);
-    require(access != Access::read && machine().registry.allows_changing(path, name));
+    require(access == Access::write && machine().registry.allows_changing(path, name));
 }
 
 bool remove_key(std::string_view key, bool with_subkeys) {
@@ -184,13 +185,13 @@ RegistryKey RegistryKey::create(std::string_view path, Hive hive) {
 
 std::optional<RegistryValue> RegistryKey::get(std::string_view name) const {
     begin_call(Kind::get_value, handle_->path, name);
-    require(handle_->access != Access::write);
+    require(handle_->access == Access::read);
     return machine().registry.get(handle_->path, name);
 }
 
 std::vector<std::string> RegistryKey::subkeys() const {
     begin_call(Kind::list_subkeys, handle_->path);
-    require(handle_->access != Access::write);
+    require(handle_->access == Access::read);
     return machine().registry.subkeys(handle_->path);
 }
 

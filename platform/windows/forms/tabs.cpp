@@ -6,9 +6,9 @@
 
 namespace platform::forms {
 
-Tabs::Tabs(wxWindow& parent, const Palette& palette, const wxColour& accent)
+Tabs::Tabs(wxWindow& parent, Palette palette, const wxColour& accent)
     : wxNotebook(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_NOPAGETHEME | wxFULL_REPAINT_ON_RESIZE),
-      palette_(palette),
+      palette_(std::move(palette)),
       accent_(accent) {
     SetPadding(FromDIP(wxSize(12, 4)));
     SetBackgroundStyle(wxBG_STYLE_PAINT);

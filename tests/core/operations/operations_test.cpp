@@ -4,7 +4,7 @@
 #include "core/operations/powershell.h"
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"
-#include "core/operations/tool_failure.h"
+#include "core/operations/tool_output.h"
 #include "platform/console.h"
 #include "tests/core/setter_cases.h"
 #include "tests/simulated/machine_test.h"
