@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/console.h"
 #include "platform/text.h"
 #include "server/fields.h"

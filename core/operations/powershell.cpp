@@ -8,10 +8,10 @@ namespace core {
 namespace {
 
 // Puts PowerShell's escape character, the backtick, before itself and before each of `specials`.
-std::string escaped(std::string_view text, std::initializer_list<std::string> specials) {
+std::string escaped(std::string_view text, std::initializer_list<std::string_view> specials) {
     auto content = platform::replace_all(text, "`", "``");
-    for (const auto& special : specials) {
-        content = platform::replace_all(content, special, "`" + special);
+    for (const auto special : specials) {
+        content = platform::replace_all(content, special, std::string("`").append(special));
     }
     return content;
 }
@@ -21,8 +21,8 @@ std::string escaped(std::string_view text, std::initializer_list<std::string> sp
 std::string powershell_literal(std::string_view text) {
     std::string content(text);
     // PowerShell ends a string at the typographic single quotes too.
-    for (const std::string quote : {"'", "\u2018", "\u2019", "\u201A", "\u201B"}) {
-        content = platform::replace_all(content, quote, quote + quote);
+    for (const std::string_view quote : {"'", "\u2018", "\u2019", "\u201A", "\u201B"}) {
+        content = platform::replace_all(content, quote, std::string(quote).append(quote));
     }
     return "'" + content + "'";
 }

@@ -36,7 +36,7 @@ bool games_task_delays_kb() {
 
 bool system_profile_delays_kb() {
     const auto profile = open_for_reading(SYSTEM_PROFILE);
-    const auto throttling = profile.get_dword("NetworkThrottlingIndex");
+    const auto throttling = profile.get_dword("NetworkThrottlingIndex").value_or(0);
     return (throttling == 1U || throttling == NO_NETWORK_THROTTLING) && profile.get_dword("SystemResponsiveness") == 0U;
 }
 

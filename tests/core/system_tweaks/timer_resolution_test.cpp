@@ -65,7 +65,7 @@ TEST_F(TimerResolution, GoesOnWithoutTheNativeCall) {
 TEST_F(TimerResolution, ThePriorityGoesBackOnTheThreadThatWasRaisedEvenAfterItsEnd) {
     constexpr ThreadPriority LOWEST{-2};
     const auto raise_a_thread = [&] {
-        const auto thread = Thread::current();
+        auto thread = Thread::current();
         thread.set_priority(LOWEST);
         EXPECT_TRUE(set_timer_resolution(true).success);
         return thread;
