@@ -28,7 +28,7 @@ void serve(tcp::socket socket) {
 
 }  // namespace
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): an error is to end the measurement
     boost::asio::io_context io;
     tcp::acceptor acceptor(io, {boost::asio::ip::address_v4::loopback(), 0});
     std::cout << "Listening on http://" << acceptor.local_endpoint() << std::endl;

@@ -51,7 +51,7 @@ void run(Call& call, HANDLE nowhere) {
 
 }  // namespace
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): an error is to end the measurement
     std::vector<Call> calls;
     std::ifstream log(program_arguments().at(0));
     for (std::string line; std::getline(log, line);) {

@@ -1,10 +1,10 @@
 #include "core/system_tweaks/multimedia_scheduler.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <variant>
 
+#include "core/operations/false_on_failure.h"
 #include "core/operations/registry_paths.h"
 #include "core/operations/registry_values.h"
 #include "platform/registry.h"
@@ -96,11 +96,7 @@ setter_result set_minecraft_kb_delay_optimization(bool enable) {
 }
 
 bool check_minecraft_kb_delay_optimization() {
-    try {
-        return games_task_delays_kb() && system_profile_delays_kb() && tcp_delays_kb();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return false_on_failure([] { return games_task_delays_kb() && system_profile_delays_kb() && tcp_delays_kb(); });
 }
 
 }  // namespace core

@@ -29,6 +29,7 @@ Modifiers held_modifiers() {
 
 LRESULT CALLBACK on_key(int code, WPARAM message, LPARAM details) noexcept {
     if (code == HC_ACTION) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         const auto key = static_cast<KeyCode>(reinterpret_cast<const KBDLLHOOKSTRUCT*>(details)->vkCode);
         (*this_threads_handler)({.key = key,
                                  .down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN,

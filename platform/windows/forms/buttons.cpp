@@ -84,8 +84,8 @@ void PushButton::paint(wxDC& dc, unsigned state) const {
     }
 }
 
-TickBox::TickBox(wxWindow& parent, const wxString& caption, const wxColour& text_colour)
-    : wxCheckBox(&parent, wxID_ANY, EscapeMnemonics(caption)), text_colour_(text_colour) {}
+TickBox::TickBox(wxWindow& parent, const wxString& caption, wxColour text_colour)
+    : wxCheckBox(&parent, wxID_ANY, EscapeMnemonics(caption)), text_colour_(std::move(text_colour)) {}
 
 wxSize TickBox::box_size() const {
     return wxRendererNative::Get().GetCheckBoxSize(GetParent());
@@ -105,9 +105,9 @@ void TickBox::paint(wxDC& dc, unsigned state) {
     const auto area = GetClientRect();
     // wxWidgets learns of a click only after the control has repainted itself.
     const bool ticked = SendMessageW(GetHWND(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const int flags = (ticked ? wxCONTROL_CHECKED : wxCONTROL_NONE) |
-                      ((state & CDIS_HOT) != 0 ? wxCONTROL_CURRENT : wxCONTROL_NONE) |
-                      ((state & CDIS_SELECTED) != 0 ? wxCONTROL_PRESSED : wxCONTROL_NONE);
+    const auto flag_if = [](bool holds, int flag) { return holds ? flag : 0; };
+    const int flags = flag_if(ticked, wxCONTROL_CHECKED) | flag_if((state & CDIS_HOT) != 0, wxCONTROL_CURRENT) |
+                      flag_if((state & CDIS_SELECTED) != 0, wxCONTROL_PRESSED);
     const auto box = wxRect(box_size()).CentreIn(area, wxVERTICAL);
     wxRendererNative::Get().DrawCheckBox(this, dc, box, flags);
 

@@ -28,7 +28,7 @@ private:
 
 class TickBox : public wxCheckBox {
 public:
-    TickBox(wxWindow& parent, const wxString& caption, const wxColour& text_colour);
+    TickBox(wxWindow& parent, const wxString& caption, wxColour text_colour);
 
     bool MSWOnNotify(int id, WXLPARAM notification, WXLPARAM* result) override;
 

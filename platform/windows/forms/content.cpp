@@ -74,6 +74,7 @@ void Content::add_row(wxWindow& panel, wxSizer& column, const Row& row) {
     bool grows = false;
     int gap = 0;
     for (const auto& element : row) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): a control belongs to its parent
         const auto made = std::visit([&](const auto& kind) { return make(panel, kind); }, element.any());
         if (made.window == nullptr) {
             sizer->AddStretchSpacer();

@@ -50,7 +50,7 @@ void route_wheel(const MSG& message) {
 
 bool EventLoop::PreProcessMessage(WXMSG* message) {
     auto* const target = begins_input(message->message) ? wxGetWindowFromHWND(message->hwnd) : nullptr;
-    if (const auto* const form = Form::holding(target)) {
+    if (const auto* const form = target != nullptr ? Form::holding(target) : nullptr) {
         if (!form->takes_input_for(*target)) {
             return true;
         }

@@ -6,10 +6,10 @@
 
 namespace platform::forms {
 
-Tabs::Tabs(wxWindow& parent, Palette palette, const wxColour& accent)
+Tabs::Tabs(wxWindow& parent, Palette palette, wxColour accent)
     : wxNotebook(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_NOPAGETHEME | wxFULL_REPAINT_ON_RESIZE),
       palette_(std::move(palette)),
-      accent_(accent) {
+      accent_(std::move(accent)) {
     SetPadding(FromDIP(wxSize(12, 4)));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &Tabs::paint, this);

@@ -9,7 +9,7 @@ namespace platform::forms {
 // The system's tab control knows no colours. This one leaves it the behaviour and does the painting.
 class Tabs : public wxNotebook {
 public:
-    Tabs(wxWindow& parent, Palette palette, const wxColour& accent);
+    Tabs(wxWindow& parent, Palette palette, wxColour accent);
 
 private:
     [[nodiscard]] wxSize DoGetBestSize() const override;

@@ -22,7 +22,7 @@ UiThreadScope::~UiThreadScope() {
     inbox.reset();
 }
 
-void post_to_ui_thread(std::function<void()> work) {
+void post_to_ui_thread(const std::function<void()>& work) {
     const std::scoped_lock lock(inbox_mutex);
     if (inbox) {
         inbox->CallAfter(work);

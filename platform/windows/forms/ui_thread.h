@@ -18,7 +18,7 @@ public:
 };
 
 // Queues `work`, or drops it when there is no UI thread.
-void post_to_ui_thread(std::function<void()> work);
+void post_to_ui_thread(const std::function<void()>& work);
 
 // Waits for `work`, and gives its result or throws what it threw. Throws too when there is no UI thread.
 template <typename Work>

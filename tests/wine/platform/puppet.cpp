@@ -31,8 +31,8 @@ void report_start() {
 
 void flood(int megabytes) {
     for (int i = 0; i < megabytes * 4; ++i) {
-        write(STD_ERROR_HANDLE, std::string(256 * 1024, 'e'));
-        write(STD_OUTPUT_HANDLE, std::string(256 * 1024, 'o'));
+        write(STD_ERROR_HANDLE, std::string(std::size_t{256} * 1024, 'e'));
+        write(STD_OUTPUT_HANDLE, std::string(std::size_t{256} * 1024, 'o'));
     }
 }
 
