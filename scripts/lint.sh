@@ -9,7 +9,7 @@ sources_of() {
 # tidy PRESET [OPTION...]: checks the files that standard input names, and prints only what it finds.
 tidy() {
     xargs --no-run-if-empty -P "$(nproc)" -n 1 clang-tidy --quiet -p "build/$1" "${@:2}" 2>&1 |
-        sed -E '/^[0-9]+ warnings? generated\.$/d'
+        sed -E '/^([0-9]+| warnings?| generated\.)+$/d'  # counts of what it hid, which parallel runs mix up
 }
 
 # lint PATTERN: each source whose path matches is checked once, as Windows code if only that build has it.
