@@ -69,6 +69,13 @@ network_profile_result measure_network_profile(const std::string& host, int coun
         platform::print_line(fmt::format("{} 測量失敗: {}", SPEED_TEST_NAME, error.what()));
         result.bufferbloat_ms = 3 * result.idle_jitter_ms;
     }
+    // An idle delay that the fallback ping could not measure leaves figures that describe no line.
+    if (!idle_ms) {
+        const network_profile_result defaults;
+        result.idle_avg_ms = defaults.idle_avg_ms;
+        result.idle_jitter_ms = defaults.idle_jitter_ms;
+        result.loss_pct = defaults.loss_pct;
+    }
     return result;
 }
 

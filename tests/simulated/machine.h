@@ -98,6 +98,8 @@ public:
     std::map<std::string, std::vector<std::string>, CaseBlindLess> hosts{{"localhost", {"127.0.0.1"}}};
     std::map<std::string, std::vector<platform::SrvRecord>, CaseBlindLess> srv_records;
     bool has_tcp = true;
+    // Asked at each look at the socket layer; may throw, to make the status client fail with an error.
+    std::function<void()> before_tcp_check;
     // Gives the size of a URL's body, on any thread. Without it every download fails.
     std::function<std::uint64_t(const std::string& url)> serve_download;
 

@@ -9,6 +9,9 @@ namespace platform {
 using simulated::machine;
 
 bool tcp_available() {
+    if (machine().before_tcp_check) {
+        machine().before_tcp_check();
+    }
     return machine().has_tcp;
 }
 

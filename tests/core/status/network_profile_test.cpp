@@ -1,5 +1,7 @@
 #include "core/status/network_profile.h"
 
+#include <stdexcept>
+
 #include "core/status/download_speed.h"
 #include "tests/core/status/scripted_game_server.h"
 #include "tests/simulated/machine_test.h"
@@ -74,6 +76,23 @@ TEST_F(NetworkProfile, WhatIsNotMeasuredKeepsItsDefault) {
 
     machine.answer("ping", {0, "time=9ms"});
     EXPECT_EQ(measure_network_profile("nowhere.example").bufferbloat_ms, 0);
+}
+
+TEST_F(NetworkProfile, AFallbackPingWithoutReplyLeavesTheIdleDefaults) {
+    // The first look decides on the status query, which fails at the second.
+    machine.before_tcp_check = [looks = 0]() mutable {
+        if (++looks == 2) {
+            throw std::runtime_error("no buffer space");
+        }
+    };
+    serve(1'000'000, 1000);
+    machine.answer("ping -4 play.example", {1, "Request timed out."});
+    machine.answer("ping -4 127.0.0.1", {0, "time=9ms"});
+
+    EXPECT_THAT(measure_network_profile("play.example"), FieldsAre(100, 20, 1, 200, 50, 0, 32, "ICMP Ping"));
+    EXPECT_THAT(machine.printed.take(),
+                ElementsAre("Server List Ping 測量失敗，退回 ICMP: no buffer space",
+                            "正在測量下載速度與 Bufferbloat...", "Speed test 測量失敗: the idle delay is not known"));
 }
 
 }  // namespace
