@@ -7,9 +7,13 @@
 namespace platform::forms {
 namespace {
 
-// Moves and releases are not among these, so a drag that has begun ends properly.
-bool begins_input(UINT message) {
-    switch (message) {
+// Moves and releases are not among these, so a drag that has begun ends properly. Nor is Alt+F4, which closes the
+// window, and a busy window keeps its close for later.
+bool begins_input(const MSG& message) {
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4) {
+        return false;
+    }
+    switch (message.message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
@@ -49,7 +53,7 @@ void route_wheel(const MSG& message) {
 }  // namespace
 
 bool EventLoop::PreProcessMessage(WXMSG* message) {
-    auto* const target = begins_input(message->message) ? wxGetWindowFromHWND(message->hwnd) : nullptr;
+    auto* const target = begins_input(*message) ? wxGetWindowFromHWND(message->hwnd) : nullptr;
     if (const auto* const form = target != nullptr ? Form::holding(target) : nullptr) {
         if (!form->takes_input_for(*target)) {
             return true;

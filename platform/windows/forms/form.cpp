@@ -209,9 +209,11 @@ void Form::post(const std::string& key, const std::string& value) {
 }
 
 void Form::on_command(const std::string& key) {
+    // A close is never lost: the program reads it as soon as it is done with the event before.
+    const bool is_kept_close = key == WINDOW_CLOSED && std::ranges::find(queue_, key, &Raised::key) == queue_.end();
     if (is_note_) {
         close();
-    } else if (takes_input()) {
+    } else if (takes_input() || is_kept_close) {
         expects_quick_answer_ = false;
         changing_ = nullptr;
         queue_.push_back({.key = key, .is_command = true});

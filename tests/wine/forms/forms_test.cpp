@@ -93,6 +93,11 @@ Result outcome(std::future<Result> pending) {
     return pending.get();
 }
 
+// An event that is already there.
+Event read_now(Window& window) {
+    return outcome(std::async(std::launch::async, [&] { return window.read(); }));
+}
+
 // The event that comes of what the user does once the window takes input.
 template <typename Action>
 Event read_after(Window& window, const Seen& seen, Action act) {
@@ -136,7 +141,7 @@ TEST_F(FormsTest, AnEventBringsWhatTheUserAndTheProgramEntered) {
     EXPECT_THROW(window.set_position("-LOG-", 1), std::logic_error);
 }
 
-TEST_F(FormsTest, ABusyWindowDropsInputAndClosingBringsTheValues) {
+TEST_F(FormsTest, ABusyWindowDropsInputButKeepsItsCloseWithTheValuesOfTheRead) {
     ASSERT_EQ(read_after(window, seen, [&] { seen.press_space_on(L"Apply"); }).key, "-APPLY-");
     seen.press_space_on(L"Apply");
     seen.press_space_on(L"Tick");
@@ -144,16 +149,27 @@ TEST_F(FormsTest, ABusyWindowDropsInputAndClosingBringsTheValues) {
     PostMessageW(seen.frame, WM_CLOSE, 0, 0);
     seen.settle();
     EXPECT_TRUE(IsWindowEnabled(seen.frame));
+    SendMessageW(seen.control(WC_COMBOBOXW), CB_SETCURSEL, 1, 0);
 
-    const auto event = read_after(window, seen, [&] {
-        SendMessageW(seen.control(WC_COMBOBOXW), CB_SETCURSEL, 1, 0);
-        PostMessageW(seen.frame, WM_CLOSE, 0, 0);
-    });
-
+    const auto event = read_now(window);
     EXPECT_EQ(event.key, WINDOW_CLOSED);
     EXPECT_EQ(event.values.text("-PICK-"), "b");
     EXPECT_EQ(event.values.text("-NAME-"), "");
     EXPECT_FALSE(event.values.flag("-TICK-"));
+}
+
+TEST_F(FormsTest, ABusyWindowTakesAltF4AndClosesOnce) {
+    ASSERT_EQ(read_after(window, seen, [&] { seen.press_space_on(L"Apply"); }).key, "-APPLY-");
+    constexpr LPARAM ALT_IS_DOWN = 1 << 29;
+    PostMessageW(seen.frame, WM_SYSKEYDOWN, VK_F4, ALT_IS_DOWN);
+    PostMessageW(seen.frame, WM_SYSKEYDOWN, VK_F4, ALT_IS_DOWN);
+    // Alt+F4 closes by a message of its own, which comes after the first mark.
+    seen.settle();
+    seen.settle();
+
+    EXPECT_EQ(read_now(window).key, WINDOW_CLOSED);
+    window.poster()("-LATER-", "");
+    EXPECT_EQ(read_now(window).key, "-LATER-");
 }
 
 TEST_F(FormsTest, TypingGoesOnWhileTheProgramAnswersAKeystroke) {

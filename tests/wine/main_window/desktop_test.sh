@@ -30,6 +30,7 @@ await_rebuilt_window() {
     main=$(wait_for_window "$TITLE")
 }
 
+echo '{"hold": "set global"}' >"$DRIVE_C/zo-sandbox/tools.json"
 ZENTRAVA_RUZOREVIR_LANG=en-US start_program first ZentravaRuzorevir.exe
 main=$(wait_for_window "$TITLE")
 assert shows "$main" 'Current Profile: None'
@@ -116,16 +117,24 @@ assert not has_registry_key "$QOS_POLICY"
 assert not has_registry_value "$WIRELESS" TcpAckFrequency
 assert_equal "$(registry_value "$TCPIP" DisableMediaSense)" 0
 
-# An edit just before closing is there at the next start, as are the language and the adapter
+# Closing while a profile runs closes once it is done, so an edit just before is there at the next start, as are the
+# language and the adapter
 tick 'Disable Network Throttling'
+touch "$DRIVE_C/zo-sandbox/hold"
+clear_tools_log
+click_control "$main" 'Maximum Stability (For High Packet Loss)'
+answer '^Maximum Stability \(For High Packet Loss\)$' Yes
+wait_until tool_was_run 'set global'
 close_window "$main"
+rm "$DRIVE_C/zo-sandbox/hold"
+answer '^Profile Application Complete$' OK
 wait_for_exit first
 
 start_program second ZentravaRuzorevir.exe
 main=$(wait_for_window "$TITLE")
 assert has_state 1 "$main" 'Disable Network Throttling'
 assert has_state 1 "$main" combobox 1
-assert has_state 97 "$main" msctls_trackbar32 1
+assert has_state 70 "$main" msctls_trackbar32 1
 
 # The window's reset
 click_control "$main" 'Reset to Default Settings'
