@@ -127,18 +127,22 @@ void remove_entry_and_files(const fs::path& install_path) {
     }
 }
 
-// The uninstall entry goes last: another try starts from it, and needs it to know the folder for the installed one.
-void uninstall() {
+// Whichever copy runs, the installation that Windows knows of is removed, and a copy elsewhere, such as the
+// downloaded one, stays. The uninstall entry goes last: another try starts from it, and needs it to know the folder.
+// False when no installation folder is registered, so that no file was deleted.
+bool uninstall() {
     remove_shell_integration();
 
-    const auto own_folder = platform::executable_path().parent_path();
     const auto location = registered_install_location();
-    if (location && platform::is_same_entry(*location, own_folder)) {
-        remove_entry_and_files(own_folder);
+    // A relative path would be taken from wherever the batch file happens to run.
+    const bool is_installed = location && location->is_absolute();
+    if (is_installed) {
+        remove_entry_and_files(*location);
     } else {
         remove_uninstall_entry();
     }
     _notify_shell_of_changes();
+    return is_installed;
 }
 
 }  // namespace
@@ -149,8 +153,10 @@ void uninstall_application() {
         return;
     }
     try {
-        uninstall();
-        forms::popup({"Zentrava Ruzorevir 已成功解除安裝。"}, {.title = "解除安裝完成"});
+        const auto outcome = uninstall()
+                                 ? "Zentrava Ruzorevir 已成功解除安裝。"
+                                 : "找不到已安裝的 Zentrava Ruzorevir，因此沒有刪除任何檔案；其捷徑與登錄項目已移除。";
+        forms::popup({outcome}, {.title = "解除安裝完成"});
     } catch (const std::exception& error) {
         forms::popup_error({std::string("解除安裝過程中發生錯誤: ") + error.what()}, {.title = "解除安裝失敗"});
     }

@@ -71,18 +71,44 @@ TEST(Uninstaller, KeepsAnInstallationFolderThatIsALink) {
     EXPECT_THAT(platform::read_file(machine.script), AllOf(HasSubstr("!ZO_PROGRAM!"), Not(HasSubstr("!ZO_FOLDER!"))));
 }
 
-TEST(Uninstaller, RemovesNoFileFromAFolderThatIsNotTheRegisteredOne) {
+TEST(Uninstaller, AnyCopyRemovesTheRegisteredInstallation) {
     InstalledMachine machine;
-    machine.executable = machine.root / "Downloads" / "ZentravaRuzorevir.exe";
-    uninstall_application();
-    machine.expect_uninstalled();
+    const auto downloaded = machine.root / "Downloads" / "ZentravaRuzorevir.exe";
+    machine.executable = downloaded;
 
-    machine.executable = machine.program;  // by now nothing is registered
     uninstall_application();
-    machine.expect_uninstalled();
 
-    EXPECT_THAT(machine.started.all(), IsEmpty());
-    EXPECT_FALSE(fs::exists(machine.script));
+    machine.expect_uninstalled();
+    EXPECT_THAT(machine.last_popup().texts, ElementsAre("Zentrava Ruzorevir 已成功解除安裝。"));
+    const auto started = machine.started.all();
+    ASSERT_THAT(started, SizeIs(1));
+    EXPECT_EQ(started[0].variables.at("ZO_PROGRAM"), machine.program);
+    EXPECT_EQ(started[0].variables.at("ZO_MARKER"), machine.folder / "ruzorevir_config.txt");
+    EXPECT_EQ(started[0].variables.at("ZO_FOLDER"), machine.folder);
+    EXPECT_TRUE(fs::exists(downloaded));
+}
+
+TEST(Uninstaller, WithoutARegisteredFolderDeletesNoFileAndSaysSo) {
+    const std::map<std::string, std::function<void(InstalledMachine&)>> registrations{
+        {"none, after an uninstall", [](auto& /*machine*/) { uninstall_application(); }},
+        {"a relative folder", [](auto& machine) { machine.registry.set(UNINSTALL_ENTRY, "InstallLocation", "Games"); }},
+        {"an empty folder", [](auto& machine) { machine.registry.set(UNINSTALL_ENTRY, "InstallLocation", ""); }},
+    };
+    for (const auto& [name, register_folder] : registrations) {
+        SCOPED_TRACE(name);
+        InstalledMachine machine;
+        register_folder(machine);
+        machine.started.take();
+        fs::remove(machine.script);
+
+        uninstall_application();
+
+        machine.expect_uninstalled();
+        EXPECT_THAT(machine.last_popup().texts, ElementsAre(HasSubstr("沒有刪除任何檔案")));
+        EXPECT_THAT(machine.started.all(), IsEmpty());
+        EXPECT_FALSE(fs::exists(machine.script));
+        EXPECT_TRUE(fs::exists(machine.program));
+    }
 }
 
 TEST(Uninstaller, WithoutRightsListsEveryFailure) {

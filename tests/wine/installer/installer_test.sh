@@ -91,3 +91,28 @@ assert_equal "$(<"$FOLDER/world.dat")" precious
 for key in "${KEYS[@]}"; do assert not has_registry_key "$key"; done
 assert not has_registry_value "$SOFTWARE\\RegisteredApplications" 'Zentrava Ruzorevir'
 assert test ! -e "${SHORTCUTS[0]}" -a ! -e "$MENU"
+
+# The downloaded copy removes the installation as well, and nothing of its own folder.
+install_in English '^Zentrava Ruzorevir Installer$' Install '^Installation Complete!$' OK
+close_main_window 'Apply All Settings'
+echo mine >notes.txt
+start_program downloaded ZentravaRuzorevir.exe /uninstall
+choose '^解除安裝 Zentrava Ruzorevir$' uninstaller-elsewhere-question 是
+choose '^解除安裝完成$' uninstaller-elsewhere-done 確定
+wait_for_exit downloaded
+wait_until not has_batch_file
+
+assert_equal "$(ls "$FOLDER")" world.dat
+assert not has_registry_key "$UNINSTALL_ENTRY"
+assert test -f ZentravaRuzorevir.exe
+assert_equal "$(<notes.txt)" mine
+
+# With nothing registered any more, no file goes, and the popup says so.
+start_program again ZentravaRuzorevir.exe /uninstall
+choose '^解除安裝 Zentrava Ruzorevir$' uninstaller-unregistered-question 是
+done_popup=$(look_at '^解除安裝完成$' uninstaller-unregistered-done)
+assert shows "$done_popup" '沒有刪除任何檔案'
+click_control "$done_popup" 確定
+wait_for_exit again
+assert not has_batch_file
+assert_equal "$(ls "$FOLDER")" world.dat
