@@ -80,7 +80,7 @@ struct WindowOptions {
 };
 
 // On screen from its construction until `close` or its destruction. It takes input only while the program waits in
-// `read`, and shows that it is busy otherwise.
+// `read`, and shows that it is busy otherwise; a close that comes while it is busy waits for the next `read`.
 class Window {
 public:
     Window(const WindowOptions& options, const Layout& layout);
